@@ -1,0 +1,113 @@
+// The operations the game calls for window, drawing, text, sound, input, time
+// and randomness. Only platform/*.cpp include SDL; everything else goes through
+// these functions, so the headless backend runs the very same game code.
+#pragma once
+
+#include <cstdint>
+
+// ---- Backend choice (before InitPlatform) -------------------------------
+enum class Backend {
+    Window,        // real SDL window, audio and input
+    Headless,      // no display, no audio; drawing calls are accepted and dropped
+    Offscreen,     // no display, no audio; drawing rendered into a 640x480 surface
+};
+// Chooses the backend. Default: Window, unless the environment variable
+// VELMORA_HEADLESS is set ("1"/"headless" -> Headless, "offscreen" -> Offscreen).
+void SetBackend(Backend b);
+Backend GetBackend();
+// Renders draws into the off-screen picture from now on (Offscreen/Headless only),
+// or stops doing so. Lets a headless run render just the frames it screenshots.
+void SetOffscreenRendering(bool on);
+// Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
+int SaveScreenPng(const char* path);
+
+// Root folder of the asset tree. Default: "<directory of the executable>/data".
+void SetAssetRoot(const char* dir);
+const char* GetAssetRoot();
+
+// ---- Window ----------------------------------------------------------------
+void SetWindowIcon(int resourceId);
+void SetWindowTitle(const char* text);
+void SetUseArchive(bool on);
+void SetArchiveExtension(const char* ext);
+void SetWaitVSync(bool on);
+void SetWindowedMode(bool windowed);
+int SetScreenMode(int w, int h, int bits, int hz);
+int InitPlatform();          // 0 ok, -1 failure
+void ShutdownPlatform();
+int PumpMessages();          // non-zero = quit requested
+constexpr int kBackBuffer = -2;
+void SetDrawTarget(int target);
+void ClearScreen();
+void PresentFrame();
+
+// ---- Images -------------------------------------------------------------
+// Paths are written with '\' separators ("graphic\\chara\\hiyori_c.png").
+// A failed load returns -1; drawing -1 (or 0) does nothing.
+int LoadImage(const char* path);
+int LoadDividedImage(const char* path, int count, int columns, int rows, int cellW, int cellH, int* handles);
+int GetImageSize(int img, int* w, int* h);   // 0 ok, -1 unknown handle
+
+// ---- Drawing (trans non-zero = honour alpha) -----------------------------
+unsigned int GetColor(int r, int g, int b);
+void DrawImage(int x, int y, int img, int trans);
+void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans);
+void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int trans, int flip);
+void DrawImageRotated(int x, int y, double scale, double angle, int img, int trans, int flip = 0);
+void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int img, int trans, int flip = 0);
+void DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
+void DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness = 1);
+
+// ---- Drawing state (kept until changed) ------------------------------------
+enum BlendMode { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2, BlendSub = 3 };
+void SetBlendMode(int mode, int param);      // param clamped to 0..255
+void SetDrawBrightness(int r, int g, int b);
+void SetFilterMode(int mode);                // 0 nearest, 1 bilinear
+
+// ---- Text (UTF-8) ---------------------------------------------------------
+void SetFontSize(int size);
+void DrawText(int x, int y, const char* text, unsigned int colour, unsigned int edgeColour = 0);
+int CreateFontHandle(const char* face, int size, int thickness);   // face nullptr = default
+void DrawTextWithFont(int x, int y, const char* text, unsigned int colour, int font, unsigned int edgeColour = 0);
+void DeleteFontHandle(int font);
+
+// ---- Sound ------------------------------------------------------------------
+enum PlayType { PlayOnce = 1, PlayLoop = 3 };
+void SetSoundLoadMode(int mode);             // 3 = stream later loads from file
+int LoadSound(const char* path, int buffers);   // -1 on failure
+int DuplicateSound(int handle, int buffers);
+int PlaySound(int handle, int type, int fromStart);
+int IsSoundPlaying(int handle);              // > 0 playing
+int StopSound(int handle);
+int SetSoundVolume(int volume, int handle);  // 0..255
+// Headless bookkeeping for tests: how often a handle was started.
+int GetSoundPlayCount(int handle);
+
+// ---- Input --------------------------------------------------------------
+// 256 bytes, one per DirectInput scan code, non-zero while held.
+int GetKeyboardState(unsigned char* keys);
+int GetPadState(int pad);                    // pad 1..4 -> kit button mask
+// Headless input: what GetKeyboardState/GetPadState return until changed.
+void InjectKeyboardState(const unsigned char* keys);
+void InjectPadState(int pad, int mask);
+
+// Kit pad mask bits.
+enum PadBits : int {
+    PadDown = 0x0001, PadLeft = 0x0002, PadRight = 0x0004, PadUp = 0x0008,
+    PadButton1 = 0x0010, PadButton2 = 0x0020, PadButton3 = 0x0040, PadButton4 = 0x0080,
+    PadButton5 = 0x0100, PadButton6 = 0x0200, PadButton7 = 0x0400, PadButton8 = 0x0800,
+    PadButton9 = 0x1000, PadButton10 = 0x2000,
+};
+
+// ---- Time ------------------------------------------------------------------
+int64_t GetTimeMicros();
+int GetTimeMs();
+void WaitMs(int ms);                         // sleeps while pumping window events
+// Tests: replace the clock (nullptr restores the real one). WaitMs advances a
+// fake clock by the waited time instead of sleeping.
+void SetFakeClock(int64_t* microsNow);
+
+// ---- Random ---------------------------------------------------------------
+void SeedRandom(uint32_t seed);
+int Random(int n);                           // 0..n
+uint32_t RandomNext32();                     // raw generator output (tests)
