@@ -1,0 +1,88 @@
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "core/Settings.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+#include "player/CMyShip.h"
+
+namespace {
+scGame* NewGame(int state) {
+    auto* game = new scGame();
+    CurrentGame = game;
+    if (state == SceneGameStage2) {
+        game->stage = 2;
+        game->stage2Start = 1;
+        game->ship->power = 400.0;
+        game->score = 1;
+    }
+    return game;
+}
+}  // namespace
+
+Scene* CreateScene(int state) {
+    switch (state) {
+        // Until the front-end scenes exist the program goes straight to a run.
+        case SceneLogo:
+        case SceneStory:
+        case SceneTitle:
+            NextScene = SceneGame;
+            return NewGame(SceneGame);
+        case SceneGame:
+            return NewGame(SceneGame);
+        case SceneGameStage2:
+            return NewGame(SceneGameStage2);
+        case SceneGameFromTitle:
+            NextScene = SceneGame;
+            return NewGame(SceneGame);
+        default:
+            return nullptr;
+    }
+}
+
+void RunSceneLoop() {
+    NextScene = SceneLogo;
+    int state = SceneLogo;
+    for (;;) {
+        Scene* scene = CreateScene(state);
+        if (!scene) {
+            NextScene = SceneExit;
+            return;
+        }
+        if (NextScene == SceneExit) {
+            delete scene;
+            if (CurrentGame == scene) CurrentGame = nullptr;
+            return;
+        }
+        RunScene(*scene);
+        delete scene;
+        if (CurrentGame == scene) CurrentGame = nullptr;
+        state = NextScene;
+        if (state == SceneExit) return;
+    }
+}
+
+int RunProgram() {
+    SetWindowIcon(101);
+    SetUseArchive(true);
+    SetArchiveExtension("vel");
+    SetWindowTitle("Velmora");
+    SetWaitVSync(false);
+    BgmVolume = 30;
+    SeVolume = 40;
+    ResetKeyConfig();
+    LoadSave();
+    SetWindowedMode(FullScreen == 0);
+    SetFilterMode(0);
+    if (InitPlatform() == -1) return -1;
+    SetDrawTarget(kBackBuffer);
+    SetFontSize(16);
+    LoadCounter = 0;
+    UpdateInput();
+    LoadSoundEffects();
+    LoadMusic();
+    RunSceneLoop();
+    ShutdownPlatform();
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Scenes, the scene runner and frame pacing.
+#pragma once
+
+#include <cstdint>
+
+class scGame;
+
+enum SceneNumber : int {
+    SceneExit = -1,
+    SceneLogo = 0,
+    SceneStory = 1,
+    SceneTitle = 2,
+    SceneGame = 3,
+    SceneGameStage2 = 4,
+    SceneGameFromTitle = 6,
+};
+
+extern int NextScene;
+extern scGame* CurrentGame;
+
+class FPS {
+public:
+    int64_t remaining = 0;
+    int64_t last = 0;
+    int phase = 0;
+    int64_t carry = 0;
+    int font = 0;
+    int64_t windowStart = 0;
+    float measured = 0;
+    int framesInWindow = 0;
+    char text[80] = {};
+
+    virtual ~FPS() = default;
+    // Sleeps so that frames follow a 17, 17, 16 ms cycle.
+    void Wait();
+    virtual void Draw(int x, int y);
+};
+
+class Scene {
+public:
+    FPS fps;
+    bool Finished = false;
+
+    Scene();
+    virtual ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    virtual void Update() = 0;
+};
+
+// One frame of the runner's bookkeeping after Update (the frame-rate window).
+void CountFrame(Scene& scene);
+// Runs the scene until it sets Finished.
+void RunScene(Scene& scene);
+// Creates the scene for a state number (nullptr: the state ends the program).
+// May change NextScene (state 6 becomes 3).
+Scene* CreateScene(int state);
+// The scene loop, from the logo to the end of the program.
+void RunSceneLoop();
+// The whole program: start-up, scene loop, shutdown. Returns the exit code.
+int RunProgram();

@@ -1,0 +1,3 @@
+#include "app/Scene.h"
+
+int main() { return RunProgram(); }
