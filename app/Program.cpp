@@ -7,8 +7,7 @@
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
-namespace {
-scGame* NewGame(int state) {
+scGame* StartRun(int state) {
     auto* game = new scGame();
     CurrentGame = game;
     if (state == SceneGameStage2) {
@@ -19,7 +18,6 @@ scGame* NewGame(int state) {
     }
     return game;
 }
-}  // namespace
 
 Scene* CreateScene(int state) {
     switch (state) {
@@ -28,14 +26,14 @@ Scene* CreateScene(int state) {
         case SceneStory:
         case SceneTitle:
             NextScene = SceneGame;
-            return NewGame(SceneGame);
+            return StartRun(SceneGame);
         case SceneGame:
-            return NewGame(SceneGame);
+            return StartRun(SceneGame);
         case SceneGameStage2:
-            return NewGame(SceneGameStage2);
+            return StartRun(SceneGameStage2);
         case SceneGameFromTitle:
             NextScene = SceneGame;
-            return NewGame(SceneGame);
+            return StartRun(SceneGame);
         default:
             return nullptr;
     }

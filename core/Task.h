@@ -90,6 +90,10 @@ public:
     virtual bool HitTest(const CMover* other) const;
     // Reports every state field (each class adds its own after its base's).
     virtual void Inspect(Inspector& out) const;
+    // Outside the field enlarged by `margin` on every side; the edge is inside.
+    bool IsOutsideField(double margin) const {
+        return x < -210 - margin || x > 210 + margin || y < -margin || y > 480 + margin;
+    }
 };
 
 // Per-frame walks. UpdateAll deletes every task whose Move returned false and

@@ -1,0 +1,142 @@
+#include "enemies/CItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+#include "player/CMyShip.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kLifetime = 500;
+constexpr int kBlinkFrom = 400;
+
+CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
+
+int ItemScreenX(double x) { return static_cast<int>(x + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
+int ItemScreenY(double y) { return static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
+}  // namespace
+
+double DifficultyRate() {
+    static const double rates[3] = {1.5, 2.25, 3.0};
+    return rates[std::clamp(Difficulty, 0, 2)];
+}
+
+CItem::CItem(double x0, double y0, double r, float v) : CMover(ItemPool), value(v) {
+    x = x0;
+    y = y0;
+    radius = r;
+    frameCount = 0;
+}
+
+void CItem::Inspect(Inspector& out) const {
+    CMover::Inspect(out);
+    out.Real("value", value);
+    out.Int("attracted", attracted);
+}
+
+bool CItem::BobAndHome() {
+    float bob = std::cos(static_cast<float>(((2 * frameCount) % 360) * kPi / 180));
+    y += 0.3 * bob;
+    CMyShip* ship = Ship();
+    if (!ship) return false;
+    double dx = ship->x - x, dy = ship->y - y;
+    // Single precision as the homing has always used; no square root needed.
+    float d2 = static_cast<float>(dx * dx + dy * dy);
+    if (d2 < 40000) attracted = 1;
+    if (attracted) {
+        x += (ship->x - x) * 700 / d2;
+        y += (ship->y - y) * 700 / d2;
+    }
+    return HitTest(ship);
+}
+
+void CItem::PickupSound() {
+    if (CurrentGame && CurrentGame->stageFrame % 3 == 0) PlaySe(SeItem);
+}
+
+bool CItem::Age() {
+    frameCount += 1;
+    return frameCount < kLifetime;
+}
+
+void CItem::DrawRingItem(ImageSlot& img) const {
+    int alpha = 255;
+    if (CMyShip* ship = Ship()) {
+        double dx = ship->x - x, dy = ship->y - y;
+        alpha = static_cast<int>(std::min(2 * std::sqrt(dx * dx + dy * dy), 255.0));
+    }
+    SetBlendMode(BlendAlpha, alpha);
+    SetFilterMode(1);
+    bool blinkOff = frameCount >= kBlinkFrom && (frameCount / 10) % 2 == 1;
+    if (!blinkOff) {
+        double scale = frameCount < 8 ? 1.8 - 0.1 * frameCount : 1.0;
+        DrawImageRotated(ItemScreenX(x), ItemScreenY(y), scale, 0, GetImage(img), 1);
+    }
+    SetBlendMode(BlendNone, 255);
+    SetFilterMode(0);
+}
+
+bool CScoreItem::Move() {
+    if (BobAndHome()) {
+        // The score is a 32-bit counter: it wraps instead of saturating.
+        double sum = static_cast<double>(CurrentGame->score) + value;
+        CurrentGame->score = static_cast<uint32_t>(static_cast<uint64_t>(sum));
+        PickupSound();
+        return false;
+    }
+    return Age();
+}
+
+void CScoreItem::Draw() {
+    static ImageSlot& img = Image("graphic\\enemy\\item1.png");
+    DrawRingItem(img);
+}
+
+bool CPowerItem::Move() {
+    if (BobAndHome()) {
+        CurrentGame->ship->power += value;
+        PickupSound();
+        return false;
+    }
+    return Age();
+}
+
+void CPowerItem::Draw() {
+    static ImageSlot& img = Image("graphic\\enemy\\item2.png");
+    DrawRingItem(img);
+}
+
+bool CBombItem::Move() {
+    double v = frameCount < 40 ? frameCount * 0.1 : 4.0;
+    y += v - 2.2;
+    CMyShip* ship = Ship();
+    if (ship && HitTest(ship)) {
+        ship->bombs += 1;
+        PlaySe(SeItem2);
+        return false;
+    }
+    return Age();
+}
+
+void CBombItem::Draw() {
+    static ImageSlot& glow = Image("graphic\\boss\\boss1\\bombitem2.png");
+    static ImageSlot& body = Image("graphic\\boss\\boss1\\bombitem.png");
+    SetFilterMode(1);
+    double a = ((6 * frameCount) % 360) * kPi / 180;
+    // In the blink phase the glow keeps whatever blend the previous draw left,
+    // so it alternates between half and full opacity.
+    if (frameCount < kBlinkFrom || (frameCount / 10) % 2 == 0) SetBlendMode(BlendAlpha, 128);
+    int sx = ItemScreenX(x);
+    DrawImageRotated(sx, static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f) + 20), 0.2 * std::cos(a) + 1,
+                     a, GetImage(glow), 1);
+    SetBlendMode(BlendNone, 255);
+    double scale = frameCount >= 6 ? 0.5 : 1.1 - 0.1 * frameCount;
+    double swing = std::cos(((frameCount % 360) * 6) * kPi / 180) * kPi / 6;
+    DrawImageRotatedPivot(sx, ItemScreenY(y), 54, 19, scale, swing, GetImage(body), 1);
+    SetBlendMode(BlendNone, 255);
+    SetFilterMode(0);
+}

@@ -1,0 +1,55 @@
+// Items left on the field: score, power and bomb items. They bob in place, home
+// on the ship once it comes within 200 units and expire after 500 frames.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Task.h"
+#include "game/Pools.h"
+
+struct ImageSlot;
+
+// Score multiplier of the current difficulty: 1.5 (N), 2.25 (H), 3.0 (EX).
+double DifficultyRate();
+
+class CItem : public CMover {
+    VELMORA_TASK_FAMILY(ItemPool)
+public:
+    float value = 0;        // points or power given on pickup (0 for the bomb item)
+    uint8_t attracted = 0;  // 1 for good once the ship came within 200 units
+
+    CItem(double x, double y, double radius, float value);
+    void Inspect(Inspector& out) const override;
+
+protected:
+    // Score and power items: bob, home on the ship; true when it touches them.
+    bool BobAndHome();
+    // Pickup sound of score and power items: only on every third stage frame.
+    static void PickupSound();
+    // Ages the item; false once it has lived 500 frames.
+    bool Age();
+    // Score and power items: fade near the ship, pop in, blink before expiring.
+    void DrawRingItem(ImageSlot& img) const;
+};
+
+class CScoreItem : public CItem {
+public:
+    CScoreItem(double x, double y, float value) : CItem(x, y, 16, value) {}
+    bool Move() override;
+    void Draw() override;
+};
+
+class CPowerItem : public CItem {
+public:
+    CPowerItem(double x, double y, float value) : CItem(x, y, 16, value) {}
+    bool Move() override;
+    void Draw() override;
+};
+
+// Left by the first boss: rises, turns and falls; never homes on the ship.
+class CBombItem : public CItem {
+public:
+    CBombItem(double x, double y) : CItem(x, y, 30, 0) {}
+    bool Move() override;
+    void Draw() override;
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "core/Assets.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+
+TEST(Vol255, ScaleAndLimits) {
+    struct Case { int v, expect; };
+    const Case cases[] = {{-5, 0}, {0, 0}, {1, 2}, {30, 76}, {40, 102}, {99, 252}, {100, 255}, {250, 255}};
+    for (const Case& c : cases) EXPECT_EQ(c.expect, Vol255(c.v)) << c.v;
+}
+
+namespace {
+struct SoundFixture : ::testing::Test {
+    void SetUp() override {
+        SetBackend(Backend::Headless);
+        ASSERT_EQ(0, InitPlatform());
+        SeVolume = 40;
+        for (CSe& s : SeSlots) s.Clear();
+        for (CSound& m : MusicSlots) m.Clear();
+    }
+    void TearDown() override {
+        SeVolume = 40;
+        ShutdownPlatform();
+    }
+};
+}  // namespace
+
+TEST_F(SoundFixture, AnEffectSoundsOncePerFrameAndRotatesItsTenVoices) {
+    CSe& graze = SeSlots[SeGraze];
+    for (int i = 0; i < 10; ++i) graze.voices[i] = 1000 + i;   // stand-in handles
+    PlaySe(SeGraze);
+    PlaySe(SeGraze);
+    EXPECT_EQ(1, graze.cursor);          // the second call in the frame did nothing
+    EXPECT_TRUE(graze.played);
+    EXPECT_EQ(-1, graze.GetHandle());    // a played effect hands out no voice
+    std::vector<int> cursors{graze.cursor};
+    for (int frame = 1; frame < 11; ++frame) {
+        ClearSePlayed();
+        PlaySe(SeGraze);
+        cursors.push_back(graze.cursor);
+    }
+    // Eleven frames: the eleventh play reuses the first voice.
+    EXPECT_EQ(cursors.front(), cursors.back());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}), cursors);
+}
+
+TEST_F(SoundFixture, VolumeZeroSilencesEffectsUntilRaised) {
+    SeVolume = 0;
+    PlaySe(SeCursor);
+    EXPECT_FALSE(SeSlots[SeCursor].played);
+    EXPECT_EQ(0, SeSlots[SeCursor].cursor);
+    SeVolume = 10;
+    PlaySe(SeCursor);
+    EXPECT_TRUE(SeSlots[SeCursor].played);
+}
+
+TEST_F(SoundFixture, MissingFilesGiveErrorHandlesThatPlayNothing) {
+    SetAssetRoot("/nonexistent-velmora-assets");
+    LoadSoundEffects();
+    LoadMusic();
+    EXPECT_EQ(-1, SeSlots[SeGraze].handle);
+    PlaySe(SeGraze);
+    PlayBgm(BgmStage1);
+    EXPECT_EQ(0, IsSoundPlaying(MusicSlots[BgmStage1].handle) > 0);
+    StopAllBgm();
+}

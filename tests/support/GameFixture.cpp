@@ -1,0 +1,81 @@
+#include "support/GameFixture.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+
+void InitHeadlessPlatform() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    SetBackend(Backend::Headless);
+    InitPlatform();
+    LoadSoundEffects();
+    LoadMusic();
+    LoadImages();
+    // Tests must never touch a global.sav in the working directory.
+    SavePath = ::testing::TempDir() + "velmora_test_global.sav";
+}
+
+void ResetRunGlobals() {
+    Difficulty = 0;
+    PlaybackSlot = 0;
+    TimelineResumeFrame = 0;
+    SlowTimeCounter = 0;
+    BombUsedFlag = 0;
+    MissFlag = 0;
+    SimInvincible = false;
+    NextScene = SceneGame;
+    ResetKeyConfig();
+    unsigned char none[256] = {};
+    InjectKeyboardState(none);
+    for (int pad = 1; pad <= 4; ++pad) InjectPadState(pad, 0);
+    std::memset(Input.keys, 0, sizeof Input.keys);
+    std::memset(Input.prevKeys, 0, sizeof Input.prevKeys);
+    Input.word = Input.prevWord = 0;
+    SeedRandom(1);
+}
+
+void HoldButtons(int buttons) {
+    unsigned char keys[256] = {};
+    for (int b = 0; b < ButtonCount; ++b)
+        if (buttons & ButtonBitOfIndex[b]) keys[Input.config.keyCode[b]] = 1;
+    InjectKeyboardState(keys);
+    UpdateInput();
+}
+
+void GameFixture::SetUp() {
+    InitHeadlessPlatform();
+    ResetRunGlobals();
+    NewGame();
+}
+
+void GameFixture::TearDown() {
+    delete game;
+    game = nullptr;
+    CurrentGame = nullptr;
+    ResetRunGlobals();
+}
+
+void GameFixture::NewGame(bool stage2) {
+    delete game;
+    game = nullptr;
+    CurrentGame = nullptr;
+    game = StartRun(stage2 ? SceneGameStage2 : SceneGame);
+}
+
+void GameFixture::Frame(int buttons) {
+    HoldButtons(buttons);
+    game->Update();
+    ClearSePlayed();
+}
+
+void GameFixture::Frames(int count, int buttons) {
+    for (int i = 0; i < count; ++i) Frame(buttons);
+}
