@@ -3,6 +3,9 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/Settings.h"
+#include "front/scLoad.h"
+#include "front/scScenario.h"
+#include "front/scTitle.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -21,12 +24,12 @@ scGame* StartRun(int state) {
 
 Scene* CreateScene(int state) {
     switch (state) {
-        // Until the front-end scenes exist the program goes straight to a run.
         case SceneLogo:
+            return new scLoad();
         case SceneStory:
+            return new scScenario();
         case SceneTitle:
-            NextScene = SceneGame;
-            return StartRun(SceneGame);
+            return new scTitle();
         case SceneGame:
             return StartRun(SceneGame);
         case SceneGameStage2:

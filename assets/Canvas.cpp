@@ -273,3 +273,23 @@ double Fbm(double x, double y, uint32_t seed, int octaves, int periodX, int peri
     }
     return sum / norm;
 }
+
+void DrawFitted(cairo_t* cr, const std::string& utf8, double x, double y, double w, double h, TextStyle st, double fill) {
+    cairo_save(cr);
+    UseGameFont(cr, 100);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8.c_str(), &e);
+    cairo_restore(cr);
+    if (e.height <= 0 || e.width <= 0) return;
+    const double margin = st.outlineWidth * 2 + 1;
+    double size = 100 * std::min(fill * h / e.height, (w - margin) / e.width);
+    if (st.outlineWidth <= 0) size = 100 * std::min(fill * h / e.height, (w - 1) / e.width);
+    double scale = size / 100;
+    double inkX = e.x_bearing * scale, inkY = e.y_bearing * scale;
+    double inkW = e.width * scale, inkH = e.height * scale;
+    double left = x + (w - inkW) / 2 - inkX;
+    double baseline = y + (h - inkH) / 2 - inkY;
+    st.size = size;
+    // DrawText centres on cap height; convert the baseline back to that centre.
+    DrawText(cr, utf8, left, baseline - size * 0.365, st, Align::Left);
+}

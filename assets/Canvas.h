@@ -75,3 +75,8 @@ double Noise(double x, double y, uint32_t seed, int periodX = 0, int periodY = 0
 double Fbm(double x, double y, uint32_t seed, int octaves, int periodX = 0, int periodY = 0);
 // Deterministic hash to [0, 1).
 double Hash01(uint32_t a, uint32_t b = 0, uint32_t c = 0);
+
+// Text scaled to fill the box (ink height = fill x h, never wider than the
+// box less its margin) and centred on its ink, for glyph cells and letters.
+void DrawFitted(cairo_t* cr, const std::string& utf8, double x, double y, double w, double h, TextStyle style,
+                double fill = 0.8);

@@ -47,7 +47,8 @@ bool CItem::BobAndHome() {
     // Single precision as the homing has always used; no square root needed.
     float d2 = static_cast<float>(dx * dx + dy * dy);
     if (d2 < 40000) attracted = 1;
-    if (attracted) {
+    // An item exactly on the ship would divide by zero; it is collected below.
+    if (attracted && d2 > 0) {
         x += (ship->x - x) * 700 / d2;
         y += (ship->y - y) * 700 / d2;
     }

@@ -28,6 +28,10 @@ extern int SlowTimeCounter;       // non-zero while time is slowed
 extern uint8_t BombUsedFlag;
 extern uint8_t MissFlag;
 
+// Headless runner only (velmora-sim --invincible): while true the ship treats
+// every contact as not having happened. Always false in the game itself.
+extern bool SimInvincible;
+
 class scGame : public Scene {
 public:
     int32_t stageFrame = 0;
@@ -73,4 +77,11 @@ public:
     // Stage timeline for the current stageFrame.
     void RunStage1();
     void RunStage2();
+
+private:
+    // Replay, pause, end-of-run screens and dialogue. True when the frame was
+    // handled there (drawn and presented, or deliberately not drawn).
+    bool PreStep();
+    void DrawBackdrop();
+    void DrawFog();
 };

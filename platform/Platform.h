@@ -20,6 +20,9 @@ Backend GetBackend();
 void SetOffscreenRendering(bool on);
 // Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
 int SaveScreenPng(const char* path);
+// Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
+// 0 = ok, -1 = outside the screen or no picture.
+int ReadScreenPixel(int x, int y, unsigned* rgb);
 
 // Root folder of the asset tree. Default: "<directory of the executable>/data".
 void SetAssetRoot(const char* dir);
@@ -36,6 +39,9 @@ int SetScreenMode(int w, int h, int bits, int hz);
 int InitPlatform();          // 0 ok, -1 failure
 void ShutdownPlatform();
 int PumpMessages();          // non-zero = quit requested
+// Makes PumpMessages report a quit request, as closing the window does (lets a
+// headless run exercise the quit path). Cleared by InitPlatform/ShutdownPlatform.
+void RequestQuit();
 constexpr int kBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();
@@ -111,3 +117,6 @@ void SetFakeClock(int64_t* microsNow);
 void SeedRandom(uint32_t seed);
 int Random(int n);                           // 0..n
 uint32_t RandomNext32();                     // raw generator output (tests)
+// Hash of the generator's whole state, drawing nothing: two runs that agree on
+// it will draw the same numbers from here on (the headless runner's hashes).
+uint64_t RandomStateHash();

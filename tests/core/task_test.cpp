@@ -141,9 +141,10 @@ TEST(MoverHitTest, StrictCircleTest) {
     Probe a(0, &log), b(0, &log);   // constructed in place: only HitTest is used
     struct Case { double ra, rb, dx, dy; bool hit; };
     const Case cases[] = {
-        {3, 4, 5, 0, false},     // touching exactly: no hit
-        {3, 4, 4.999, 0, true},
-        {3, 4, 3, 4, false},     // distance 5 on a diagonal
+        {3, 4, 7, 0, false},     // touching exactly: no hit
+        {3, 4, 6.999, 0, true},
+        {1, 4, 3, 4, false},     // touching on a diagonal (distance 5)
+        {1.5, 4, 3, 4, true},
         {0, 4, 0, 0, false},     // radius 0 never collides
         {3, -1, 0, 0, false},
     };

@@ -9,16 +9,13 @@
 #include "core/Save.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "tools/sim/Sim.h"
 
 void InitHeadlessPlatform() {
     static bool done = false;
     if (done) return;
     done = true;
-    SetBackend(Backend::Headless);
-    InitPlatform();
-    LoadSoundEffects();
-    LoadMusic();
-    LoadImages();
+    SimInitPlatform();
     // Tests must never touch a global.sav in the working directory.
     SavePath = ::testing::TempDir() + "velmora_test_global.sav";
 }
@@ -33,9 +30,7 @@ void ResetRunGlobals() {
     SimInvincible = false;
     NextScene = SceneGame;
     ResetKeyConfig();
-    unsigned char none[256] = {};
-    InjectKeyboardState(none);
-    for (int pad = 1; pad <= 4; ++pad) InjectPadState(pad, 0);
+    HoldKeysFor(0);
     std::memset(Input.keys, 0, sizeof Input.keys);
     std::memset(Input.prevKeys, 0, sizeof Input.prevKeys);
     Input.word = Input.prevWord = 0;
@@ -43,10 +38,7 @@ void ResetRunGlobals() {
 }
 
 void HoldButtons(int buttons) {
-    unsigned char keys[256] = {};
-    for (int b = 0; b < ButtonCount; ++b)
-        if (buttons & ButtonBitOfIndex[b]) keys[Input.config.keyCode[b]] = 1;
-    InjectKeyboardState(keys);
+    HoldKeysFor(buttons);
     UpdateInput();
 }
 

@@ -1,0 +1,14 @@
+// Petra, the second and third boss: her figure and blink frame, her option
+// orbs, the beam, charge glows, the magic circles, lights and effects.
+#pragma once
+
+#include "Canvas.h"
+
+void PaintPetra(Canvas& c, bool blink);
+void PaintPetraOption(Canvas& c, int frame);
+void PaintLaser(Canvas& c);
+void PaintCharge(Canvas& c, int n);
+void PaintMagicSquare(Canvas& c, int ring, int frame);
+void PaintBossLight(Canvas& c, int n);
+void PaintBossEffect(Canvas& c, int n);
+void PaintBossBack(Canvas& c);

@@ -1,0 +1,170 @@
+#include "Score.h"
+
+#include <sstream>
+#include <stdexcept>
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+int KeyOf(const std::string& name) {
+    static const int base[7] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G
+    if (name.empty() || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument("bad note " + name);
+    int pc = base[name[0] - 'A'];
+    size_t i = 1;
+    while (i < name.size() && (name[i] == '#' || name[i] == 'b')) pc += name[i++] == '#' ? 1 : -1;
+    int octave = std::stoi(name.substr(i));
+    return 12 * (octave + 1) + pc;
+}
+
+std::vector<int> ChordTones(const std::string& symbol, int octave) {
+    size_t i = 1;
+    while (i < symbol.size() && (symbol[i] == '#' || symbol[i] == 'b')) ++i;
+    int root = KeyOf(symbol.substr(0, i) + std::to_string(octave));
+    std::string q = symbol.substr(i);
+    std::vector<int> iv;
+    if (q.empty()) iv = {0, 4, 7};
+    else if (q == "m") iv = {0, 3, 7};
+    else if (q == "7") iv = {0, 4, 7, 10};
+    else if (q == "m7") iv = {0, 3, 7, 10};
+    else if (q == "maj7") iv = {0, 4, 7, 11};
+    else if (q == "sus4") iv = {0, 5, 7};
+    else if (q == "sus2") iv = {0, 2, 7};
+    else if (q == "dim") iv = {0, 3, 6};
+    else if (q == "aug") iv = {0, 4, 8};
+    else if (q == "add9") iv = {0, 4, 7, 14};
+    else if (q == "m9") iv = {0, 3, 7, 14};
+    else throw std::invalid_argument("bad chord " + symbol);
+    std::vector<int> out;
+    for (int v : iv) out.push_back(root + v);
+    return out;
+}
+
+double Song::Melody(int channel, double start, const std::string& text, int velocity, int transpose, double legato) {
+    double beat = start, len = 1;
+    for (const std::string& tok : SplitWords(text)) {
+        size_t colon = tok.find(':');
+        std::string name = tok.substr(0, colon);
+        if (colon != std::string::npos) len = std::stod(tok.substr(colon + 1));
+        if (name != "r") {
+            // A '>' suffix accents the note.
+            int vel = velocity;
+            if (!name.empty() && name.back() == '>') {
+                name.pop_back();
+                vel = std::min(127, velocity + 18);
+            }
+            Add(beat, len * legato, channel, KeyOf(name) + transpose, vel);
+        }
+        beat += len;
+    }
+    return beat;
+}
+
+void Song::Pad(int channel, int startBar, const std::string& chords, int velocity, int octave) {
+    int bar = startBar;
+    for (const std::string& c : SplitWords(chords)) {
+        if (c != "-")
+            for (int k : ChordTones(c, octave)) Add(bar * beatsPerBar, beatsPerBar * 0.98, channel, k, velocity);
+        ++bar;
+    }
+}
+
+void Song::Bass(int channel, int startBar, const std::string& chords, const std::string& style, int velocity) {
+    int bar = startBar;
+    for (const std::string& c : SplitWords(chords)) {
+        if (c == "-") { ++bar; continue; }
+        int root = ChordTones(c, 2)[0];
+        int fifth = ChordTones(c, 2)[2];
+        double b0 = bar * beatsPerBar;
+        if (style == "drive") {          // eighths, octave on the off-beats
+            for (int e = 0; e < beatsPerBar * 2; ++e)
+                Add(b0 + e * 0.5, 0.45, channel, root + ((e % 4 == 3) ? 12 : 0), velocity - (e % 2 ? 12 : 0));
+        } else if (style == "walk") {    // root and fifth on the beats
+            for (int q = 0; q < beatsPerBar; ++q)
+                Add(b0 + q, 0.9, channel, q % 2 ? fifth : root, velocity - (q % 2 ? 10 : 0));
+        } else if (style == "pulse") {   // dotted rhythm: 1, 1.75(+.), 2.5 ...
+            const double at[5] = {0, 0.75, 1.5, 2.5, 3.25};
+            for (double a : at)
+                if (a < beatsPerBar) Add(b0 + a, 0.6, channel, a == 1.5 ? fifth : root, velocity);
+        } else if (style == "waltz") {
+            Add(b0, 0.95, channel, root, velocity);
+        } else {                          // "whole"
+            Add(b0, beatsPerBar * 0.95, channel, root, velocity);
+        }
+        ++bar;
+    }
+}
+
+void Song::Arpeggio(int channel, int startBar, const std::string& chords, double step, int velocity, int octave, bool upDown) {
+    int bar = startBar;
+    for (const std::string& c : SplitWords(chords)) {
+        if (c == "-") { ++bar; continue; }
+        std::vector<int> tones = ChordTones(c, octave);
+        tones.push_back(tones[0] + 12);
+        std::vector<int> cycle = tones;
+        if (upDown)
+            for (size_t k = tones.size() - 2; k >= 1; --k) cycle.push_back(tones[k]);
+        int n = int(beatsPerBar / step + 0.5);
+        for (int k = 0; k < n; ++k)
+            Add(bar * beatsPerBar + k * step, step * 1.6, channel, cycle[size_t(k) % cycle.size()], velocity - (k % 2 ? 10 : 0));
+        ++bar;
+    }
+}
+
+void Song::Stabs(int channel, int startBar, const std::string& chords, const std::string& style, int velocity) {
+    int bar = startBar;
+    for (const std::string& c : SplitWords(chords)) {
+        if (c == "-") { ++bar; continue; }
+        std::vector<int> tones = ChordTones(c, 4);
+        for (int q = 0; q < beatsPerBar; ++q) {
+            double at = bar * beatsPerBar + q + (style == "eighths" ? 0.5 : 0.0);
+            if (style == "waltz" && q == 0) continue;
+            for (int k : tones) Add(at, style == "eighths" ? 0.3 : 0.5, channel, k, velocity);
+        }
+        ++bar;
+    }
+}
+
+void Song::Drums(int startBar, int count, const std::string& style, int velocity) {
+    const int kick = 36, snare = 38, hat = 42, openHat = 46, ride = 51;
+    for (int bar = startBar; bar < startBar + count; ++bar) {
+        double b0 = bar * beatsPerBar;
+        if (style == "rock") {
+            for (int e = 0; e < 8; ++e) Add(b0 + e * 0.5, 0.2, 9, hat, velocity - 30 + (e % 2 ? 0 : 12));
+            Add(b0, 0.3, 9, kick, velocity);
+            Add(b0 + 2, 0.3, 9, kick, velocity - 8);
+            Add(b0 + 2.5, 0.3, 9, kick, velocity - 20);
+            Add(b0 + 1, 0.3, 9, snare, velocity - 5);
+            Add(b0 + 3, 0.3, 9, snare, velocity - 5);
+        } else if (style == "fast") {
+            for (int s = 0; s < 16; ++s) Add(b0 + s * 0.25, 0.1, 9, hat, velocity - 40 + (s % 4 == 0 ? 15 : s % 2 ? 0 : 8));
+            for (double k : {0.0, 0.75, 1.5, 2.0, 2.75}) Add(b0 + k, 0.2, 9, kick, velocity - (k == 0 ? 0 : 10));
+            Add(b0 + 1, 0.3, 9, snare, velocity);
+            Add(b0 + 3, 0.3, 9, snare, velocity);
+            Add(b0 + 3.5, 0.2, 9, openHat, velocity - 35);
+        } else if (style == "half") {
+            for (int q = 0; q < beatsPerBar; ++q) Add(b0 + q, 0.3, 9, ride, velocity - 35);
+            Add(b0, 0.3, 9, kick, velocity - 10);
+            Add(b0 + 2, 0.3, 9, snare, velocity - 25);
+        } else if (style == "waltz") {
+            Add(b0, 0.3, 9, kick, velocity - 15);
+            Add(b0 + 1, 0.2, 9, hat, velocity - 40);
+            Add(b0 + 2, 0.2, 9, hat, velocity - 40);
+        } else if (style == "march") {
+            Add(b0, 0.3, 9, kick, velocity);
+            Add(b0 + 2, 0.3, 9, kick, velocity - 10);
+            for (double s : {1.0, 3.0, 3.5, 3.75}) Add(b0 + s, 0.2, 9, snare, velocity - (s == 1.0 || s == 3.0 ? 15 : 35));
+            for (int e = 0; e < 8; ++e) Add(b0 + e * 0.5, 0.2, 9, hat, velocity - 45);
+        }
+    }
+}
+
+void Song::Fill(int bar, int velocity) {
+    double b0 = bar * beatsPerBar + beatsPerBar - 1;
+    for (int s = 0; s < 4; ++s) Add(b0 + s * 0.25, 0.2, 9, s < 2 ? 38 : 45, velocity - 20 + s * 6);
+}
+
+void Song::Crash(int bar, int velocity) { Add(bar * beatsPerBar, 1.5, 9, 49, velocity); }

@@ -1,0 +1,135 @@
+#include "bosses/CBoss.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/Scene.h"
+#include "bosses/PhaseBonus.h"
+#include "core/Assets.h"
+#include "enemies/Effects.h"
+#include "game/scGame.h"
+#include "player/CMyShip.h"
+
+CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
+    x = x0;
+    y = y0;
+    radius = 1.0;
+    frameCount = 0;
+    BombUsedFlag = 0;
+    MissFlag = 0;
+}
+
+CMyShip* CBoss::Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
+
+void CBoss::BeginPhase(const char* bossName, const PhaseSpec& spec) {
+    name = bossName;
+    hpMax = spec.hpMax;
+    hp = spec.hp;
+    timeLimit = spec.timeLimit;
+    timeLeft = spec.timeLimit;
+    if (CurrentGame) CurrentGame->bossPhaseId = spec.id;
+}
+
+bool CBoss::AttackGoesOn(AttackOrder order) {
+    if (order == AttackOrder::CollideThenTest) {
+        if (Ship()) Collide();
+        return hp > 0 && timeLeft > 0;
+    }
+    if (!(hp > 0 && timeLeft > 0)) return false;
+    if (Ship()) Collide();
+    return true;
+}
+
+void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
+    if (endSound) PlaySe(SePan1);
+    if (CurrentGame) CurrentGame->score += bonus.Amount(timeLeft);
+}
+
+void CBoss::Refill(int32_t step) {
+    hp += step;
+    if (hp > hpMax) hp = hpMax;
+}
+
+bool CBoss::Stay() {
+    if (Ship()) Collide();
+    return true;
+}
+
+void CBoss::HoldTimeline() {
+    if (CurrentGame) TimelineResumeFrame = CurrentGame->stageFrame + 1;
+}
+
+void CBoss::EndFight() {
+    if (!CurrentGame) return;
+    CurrentGame->bossPhaseId = 0;
+    CurrentGame->stageFrame = TimelineResumeFrame;
+    TimelineResumeFrame = 0;
+}
+
+void CBoss::DashTo(double tx, double ty, double D, double K) {
+    const double dx = tx - x, dy = ty - y;
+    speed = std::sqrt(dx * dx + dy * dy) / D;
+    accel = speed / -K;
+    heading = std::atan2(dy, dx) * 180 / std::numbers::pi;
+}
+
+void CBoss::DashFrame() {
+    const double h = heading * std::numbers::pi / 180;
+    x += std::cos(h) * speed;
+    y += std::sin(h) * speed;
+    speed += accel;
+}
+
+double CBoss::HeadingTo(double tx, double ty) const {
+    return std::atan2(ty - y, tx - x) * 180 / std::numbers::pi;
+}
+
+void CBoss::TakeDamage(int32_t damage) {
+    hp -= damage;
+    if (hp <= 0) hp = 0;
+}
+
+void CBoss::CollideOrdinary(bool takesDamage) {
+    ForEachShot([&](CShot* shot) {
+        if (!HitTest(shot)) return false;
+        if (takesDamage) TakeDamage(shot->damage);
+        CurrentGame->score += 1;
+        new CBulletCrash(x, y);
+        return true;
+    });
+    TouchShip();
+}
+
+void CBoss::TouchShip() {
+    CMyShip* ship = Ship();
+    if (ship && HitTest(ship)) ship->armor -= 1;
+}
+
+void CBoss::PublishBar() const {
+    if (!CurrentGame) return;
+    CurrentGame->bossHp = hp;
+    CurrentGame->bossHpMax = hpMax;
+}
+
+void CBoss::PublishBarAndTimer() const {
+    if (!CurrentGame) return;
+    PublishBar();
+    CurrentGame->bossTimeLeft = timeLeft;
+    CurrentGame->bossTimeLimit = timeLimit;
+}
+
+void CBoss::Inspect(Inspector& out) const {
+    CMover::Inspect(out);
+    out.Int("frame", frame);
+    out.Int("script", script);
+    out.Int("hpMax", hpMax);
+    out.Int("timeLimit", timeLimit);
+    out.Int("timeLeft", timeLeft);
+    out.Int("pose", pose);
+    out.Int("stepStart", stepStart);
+    out.Real("speed", speed);
+    out.Real("accel", accel);
+    out.Real("heading", heading);
+    out.Int("hp", hp);
+    out.Int("mark", mark);
+}

@@ -1,0 +1,108 @@
+#include "bosses/boss1/Boss1EntryExit.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/Scene.h"
+#include "bosses/boss1/Boss1First.h"
+#include "core/Assets.h"
+#include "enemies/CBossEffect.h"
+#include "enemies/CItem.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr PhaseSpec kStart{1, 1000, 5, 240};
+constexpr PhaseSpec kEnd{9, 1, 0, 0};
+constexpr int kEndDropped = 10;   // the exit after it dropped its bomb item
+
+constexpr double kFightY = 150;   // where the fight begins
+constexpr double kDiveY = 210;    // the bottom of the dive
+
+// Replaces every task of `pool` with a cleared-object puff at its place.
+void ClearPool(TaskList* pool) {
+    if (!pool) return;
+    TaskNode* end = pool->ActiveTask;
+    for (TaskNode* n = end->next; n != end;) {
+        TaskNode* next = n->next;
+        CMover* task = static_cast<CMover*>(static_cast<CTask*>(n));
+        new CBossEffect(9, 0, task->x, task->y);
+        delete task;
+        n = next;
+    }
+}
+}  // namespace
+
+// ---- Boss1Start ----
+
+Boss1Start::Boss1Start(double x0, double y0) : Boss1Interlude(x0, y0, kStart) { HoldTimeline(); }
+
+void Boss1Start::ClearField() {
+    ClearPool(BulletPool);
+    ClearPool(EnemyPool);
+}
+
+bool Boss1Start::Move() {
+    Tick();   // the entry does not end by time
+    if (mark == 0) {
+        // Flying in along (3, 6).
+        x += 5;
+        y += 10;
+        pose = 1;
+        heading = std::atan2(6.0, 3.0) * 180 / std::numbers::pi;
+    } else {
+        // A braking climb.
+        pose = 0;
+        const uint32_t d = frame - static_cast<uint32_t>(mark);
+        if (d < 15)
+            y += 0.2 * d - 4;
+        else
+            y -= 1;
+    }
+    if (hp > hpMax) hp = hpMax;
+    if (mark == 0 && y >= kFightY) PlaySe(SeError);
+    if (mark == 0 && y >= kDiveY) {
+        mark = static_cast<int32_t>(frame);
+        ClearField();
+    } else if (mark > 0 && y <= kFightY) {
+        y = kFightY;
+        new Boss1First(x, kFightY);
+        return false;
+    }
+    return Stay();
+}
+
+// ---- Boss1END ----
+
+Boss1END::Boss1END(double x0, double y0) : Boss1(x0, y0, kEnd) {}
+
+bool Boss1END::Move() {
+    frame += 1;
+    if (frame == 2) PlaySe(SePan1);
+    if (frame == 1) {
+        for (int i = 0; i < 6; ++i) {
+            const int rx = Random(1000);
+            const int ry = Random(1000);
+            new CBossEffect(7, 0, x + rx * 200 / 1000.0 - 100, y + ry * 100 / 1000.0 - 50);
+        }
+        mark = x <= 140 ? 3 : -3;
+    }
+    x += mark;
+    y -= 10;
+    heading = std::atan2(-10.0, static_cast<double>(mark)) * 180 / std::numbers::pi;
+    pose = 1;
+
+    // The bomb item drops once, near the top or the side it flies to.
+    if (CurrentGame && CurrentGame->bossPhaseId == kEnd.id) {
+        const bool right = mark > 0 && (y <= 0 || x >= 180);
+        const bool left = mark < 0 && (y <= 0 || x <= 0);
+        if (right || left) {
+            new CBombItem(x, y);
+            CurrentGame->bossPhaseId = kEndDropped;
+        }
+    }
+
+    if (y > -50) return Stay();
+    EndFight();
+    return false;
+}

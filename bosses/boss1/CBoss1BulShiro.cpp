@@ -1,0 +1,44 @@
+#include "bosses/boss1/CBoss1BulShiro.h"
+
+#include <numbers>
+
+#include "core/Assets.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int kThirdPhase = 6;   // Boss1Third
+}  // namespace
+
+bool CBoss1BulShiro::Move() {
+    age += 1;   // rows fire silently
+    Step();
+    speed += accel;
+    // A row reaches across the whole width: what leaves one side comes back
+    // on the other, just outside the field edge.
+    if (x > 220)
+        x = -210;
+    else if (x < -220)
+        x = 220;
+    return Tail(WideContact, kThirdPhase, 35);
+}
+
+void CBoss1BulShiro::Draw() {
+    static ImageSlot& down = Image("graphic\\bullet\\bbullet2.png");
+    static ImageSlot& up = Image("graphic\\bullet\\bbullet3.png");
+    SetFilterMode(1);
+    const bool falling = angle <= 180;
+    const double turn = (falling ? angle - 90 : angle + 90) * std::numbers::pi / 180;
+    DrawImageRotated(ScreenX(), ScreenY(), 0.5, turn, GetImage(falling ? down : up), 1);
+    SetFilterMode(0);
+}
+
+bool CBoss1BulKagi::Move() {
+    AgeAndSound();
+    if (age > 19) StraightMotion();
+    return Tail(NearContact, kThirdPhase, 35);
+}
+
+void CBoss1BulKagi::Draw() {
+    static ImageSlot& img = Image("graphic\\bullet\\ssbullet2.png");
+    DrawCorner(img, 6);
+}

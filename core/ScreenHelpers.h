@@ -1,0 +1,46 @@
+// Small helpers shared by the title's screens and the run's pause and
+// end-of-run screens: fades, the zoom of the intro, the animated menu cursor
+// and the large digit font.
+#pragma once
+
+// Sets the blend for an element that fades in between frames start and end
+// and returns true, or returns false (blend untouched) while t <= start.
+// k scales the opacity (1 = fully opaque at the end).
+bool FadeIn(int t, int start, int end, double k);
+
+// What FadeIn sets, without setting it: false while t <= start.
+struct FadeBlend {
+    int mode;
+    int param;
+};
+bool FadeInBlend(int t, int start, int end, double k, FadeBlend& out);
+
+// Scale of an element zooming in between start and end: about 3.5 just after
+// start, 1 from end on, 0 up to start.
+float ZoomIn(int t, int start, int end);
+
+// Animated menu cursor: 100 per item, at rest on multiples of 100. A move
+// down starts by adding 2 (even = moving down), a move up by subtracting 1
+// (odd = moving up); StepCursor advances it by 4 a frame and snaps it to rest,
+// so one step takes 25 frames.
+void StepCursor(int& c);
+inline bool CursorAtRest(int c) { return c % 100 == 0; }
+inline void StartCursorDown(int& c) { c += 2; }
+inline void StartCursorUp(int& c) { c -= 1; }
+// Progress of a moving cursor between its two neighbouring rest values:
+// lower = the rest value at or below c, fraction 0..0.99 toward lower + 100.
+struct CursorSpan {
+    int lower;
+    double fraction;
+};
+CursorSpan CursorPosition(int c);
+
+// True when any one of the buttons in mask is pressed this frame (each
+// button tested on its own, so one already held does not hide another).
+bool AnyPressed(int mask);
+
+// Cell of ScoreNumberImages for a character of DrawGlyphText, -1 for none.
+int GlyphCell(char ch);
+// Draws up to `length` characters of text in the large digit font, 27 pixels
+// apart; characters without a glyph (space) leave their cell empty.
+void DrawGlyphText(int x, int y, const char* text, int length);

@@ -1,0 +1,84 @@
+// The replay screen: the five slots, and starting a playback.
+#include <cstdio>
+
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "core/ScreenHelpers.h"
+#include "front/scTitle.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+
+namespace {
+struct ReplayPictures {
+    ImageSlot& sprite = Image("graphic\\system\\Replay\\Sprite.png");
+    ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");
+    ImageSlot& esc = Image("graphic\\system\\config\\EscSprite.png");
+};
+ReplayPictures& Pics() {
+    static ReplayPictures pics;
+    return pics;
+}
+
+// "(????/??/??)", spelt out so that no compiler reads trigraphs in it.
+constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
+
+int SlotRowY(int slot) { return 149 + 46 * slot; }
+}  // namespace
+
+void scTitle::ReplayLogic() {
+    if (screenFrames >= SubScreenInputFrame) {
+        const bool rest = CursorAtRest(subCursor);
+        const int slot = subCursor / 100;
+        if (Pressed(BtnShot) && rest && !ReplaySlots[slot].Empty()) {
+            const ReplaySlot& r = ReplaySlots[slot];
+            PlaySe(SeSelect);
+            if (r.difficultyCode >= 1 && r.difficultyCode <= 3) Difficulty = r.difficultyCode - 1;
+            NextScene = r.stage2Start == 1 ? SceneGameStage2 : SceneGameFromTitle;
+            PlaybackSlot = slot + 1;
+            Finished = true;
+        } else if (Pressed(BtnUp) && rest && subCursor != 0) {
+            PlaySe(SeCursor);
+            StartCursorUp(subCursor);
+        } else if (Pressed(BtnDown) && rest && subCursor != 400) {
+            PlaySe(SeCursor);
+            StartCursorDown(subCursor);
+        } else if (Pressed(BtnEsc) || Pressed(BtnBomb)) {
+            PlaySe(SeCancel);
+            PlaySe(SeReplayClose);
+            CloseSubScreen();
+        }
+    }
+    StepCursor(subCursor);
+}
+
+void scTitle::DrawReplays() {
+    DrawMainMenu();
+    DrawPanels();
+    ReplayPictures& p = Pics();
+    if (FadeIn(PanelTime(), 80, 130, 1)) {
+        DrawImage(45, 40, GetImage(p.sprite), 1);
+        for (int i = 0; i < 5; ++i) {
+            const ReplaySlot& r = ReplaySlots[i];
+            const int y = SlotRowY(i);
+            if (r.Empty()) {
+                DrawGlyphText(210, y, kEmptySlotText, 12);
+                continue;
+            }
+            char text[64];
+            std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
+            DrawGlyphText(210, y, text, 12);
+            // The code comes from the file unchecked; only the sheet's cells draw.
+            if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
+                DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
+        }
+        const CursorSpan s = CursorPosition(subCursor);
+        const double from = SlotRowY(s.lower / 100) + 20;
+        const double to = SlotRowY(s.lower / 100 + 1) + 20;
+        const int y = static_cast<int>(from + (to - from) * s.fraction);
+        const double angle = screenFrames * 0.1;
+        DrawImageRotated(50, y, 1.0, angle, GetImage(p.gear), 1);
+        DrawImageRotated(555, y, 1.0, angle, GetImage(p.gear), 1);
+    }
+    DrawHint(GetImage(p.esc), 420, 440);
+}

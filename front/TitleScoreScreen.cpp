@@ -1,0 +1,60 @@
+// The high-score screen: one page per difficulty.
+#include <cstdio>
+
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "core/ScreenHelpers.h"
+#include "front/scTitle.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int kLeaveButtons = BtnShot | BtnBomb | BtnA | BtnS | BtnSlow | BtnSpace | BtnEsc;
+
+struct ScorePictures {
+    ImageSlot& sprite = Image("graphic\\system\\Score\\Sprite.png");
+    ImageSlot& left = Image("graphic\\system\\Config\\LeftCursor.png");
+    ImageSlot& right = Image("graphic\\system\\Config\\RightCursor.png");
+    ImageSlot& esc = Image("graphic\\system\\config\\EscSprite.png");
+};
+ScorePictures& Pics() {
+    static ScorePictures pics;
+    return pics;
+}
+}  // namespace
+
+void scTitle::ScoreLogic() {
+    if (screenFrames < SubScreenInputFrame) return;
+    int& page = subCursor;
+    if (AnyPressed(kLeaveButtons)) {
+        PlaySe(SeCancel);
+        PlaySe(SeReplayClose);
+        CloseSubScreen();
+    } else if (Pressed(BtnLeft) && page > 0) {
+        PlaySe(SeCursor);
+        page -= 1;
+    } else if (Pressed(BtnRight) && page < 2) {
+        PlaySe(SeCursor);
+        page += 1;
+    }
+}
+
+void scTitle::DrawScores() {
+    DrawMainMenu();
+    DrawPanels();
+    ScorePictures& p = Pics();
+    const int page = subCursor;
+    if (FadeIn(PanelTime(), 80, 130, 1)) {
+        DrawImage(30, 20, GetImage(p.sprite), 1);
+        DrawImage(450, 20, DifficultyImages[page + 1], 1);
+        for (int i = 0; i < 9; ++i) {
+            const HighScoreEntry& e = HighScoreTable[page][i];
+            char text[64];
+            std::snprintf(text, sizeof text, "%07u(%04d/%02d/%02d)", e.score, e.year, e.month, e.day);
+            DrawGlyphText(90, 97 + 38 * i, text, 19);
+        }
+        if (page != 2) DrawImage(552, 26, GetImage(p.right), 1);
+        if (page != 0) DrawImage(415, 26, GetImage(p.left), 1);
+    }
+    DrawHint(GetImage(p.esc), 420, 440);
+}

@@ -1,0 +1,78 @@
+#include "front/scLoad.h"
+
+#include <algorithm>
+
+#include "core/Assets.h"
+#include "platform/Platform.h"
+
+void (*scLoad::LoadPictures)() = &LoadImages;
+
+namespace {
+ImageSlot& BackImage() {
+    static ImageSlot& slot = Image("graphic\\system\\load\\back.png");
+    return slot;
+}
+ImageSlot& LogoImage() {
+    static ImageSlot& slot = Image("graphic\\system\\load\\Logo.png");
+    return slot;
+}
+}  // namespace
+
+scLoad::scLoad() {
+    RegisterLogoImages();
+    LoadSheet(Sheets[9]);   // PresentedByImages, the only sheet the logo needs
+}
+
+uint32_t scLoad::FramesAfterLoading(int elapsedMs) {
+    const long long n = static_cast<long long>(elapsedMs) * 60 / 1000;
+    return 120 + static_cast<uint32_t>(std::clamp(n, 0LL, 80LL));
+}
+
+void scLoad::SetSceneFade(uint32_t c) {
+    const int ci = static_cast<int>(c);
+    if (ci < 30) SetBlendMode(BlendAlpha, 255 * ci / 30);
+    else if (ci > 200) SetBlendMode(BlendAlpha, 255 - (ci - 200) * 255 / 50);
+    else SetBlendMode(BlendNone, 255);
+}
+
+void scLoad::Update() {
+    const uint32_t before = logoFrames;
+    logoFrames += 1;
+    if (before == 249) {
+        NextScene = SceneStory;
+        Finished = true;
+    }
+    const uint32_t c = logoFrames;
+    const int ci = static_cast<int>(c);
+
+    ClearScreen();
+    SetBlendMode(BlendNone, 255);
+    SetSceneFade(c);
+    DrawImage(0, 0, GetImage(BackImage()), 1);
+
+    // The letters slide in from the right; letter i stops at frame 74 + i.
+    for (int i = 0; i < 12; ++i) {
+        const int d = i + 74 - ci;
+        const double e = d > 0 ? 0.005 * d * d * d : 0.0;
+        DrawImage(static_cast<int>(106 + 19 * i + e), 152, PresentedByImages[i], 1);
+    }
+
+    if (ci >= 90 && ci < 200) {
+        SetBlendMode(BlendAlpha, (ci - 85) * 255 / 35);
+        DrawImage(160, 196, GetImage(LogoImage()), 1);
+    } else if (ci >= 200) {
+        SetSceneFade(c);
+        DrawImage(160, 196, GetImage(LogoImage()), 1);
+    }
+
+    if (c == 120) {
+        const int start = GetTimeMs();
+        LoadPictures();
+        if (NextScene == SceneExit) Finished = true;   // window closed while loading
+        logoFrames = FramesAfterLoading(GetTimeMs() - start);
+    }
+
+    SetBlendMode(BlendNone, 255);
+    fps.Draw(616, 468);
+    PresentFrame();
+}

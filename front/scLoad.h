@@ -1,0 +1,24 @@
+// The logo scene: the maker's logo over a background while every picture is
+// registered and the sheets are loaded; then the story scene.
+#pragma once
+
+#include <cstdint>
+
+#include "app/Scene.h"
+
+class scLoad : public Scene {
+public:
+    uint32_t logoFrames = 0;
+
+    scLoad();
+    void Update() override;
+
+    // What loads the pictures at frame 120 (LoadImages; tests time it).
+    static void (*LoadPictures)();
+    // The counter after a load that took `elapsedMs`: the load time is taken
+    // out of the logo's remaining time, at most 80 frames of it.
+    static uint32_t FramesAfterLoading(int elapsedMs);
+
+private:
+    void SetSceneFade(uint32_t c);
+};

@@ -1,0 +1,200 @@
+#include "game/scGame.h"
+
+#include <cmath>
+
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "enemies/Effects.h"
+#include "game/Hud.h"
+#include "game/Pools.h"
+#include "platform/Platform.h"
+#include "player/CMyShip.h"
+
+int Difficulty = 0;
+int TimelineResumeFrame = 0;
+int PlaybackSlot = 0;
+int SlowTimeCounter = 0;
+uint8_t BombUsedFlag = 0;
+uint8_t MissFlag = 0;
+bool SimInvincible = false;
+
+scGame::scGame() {
+    seedLog.clear();
+    inputLog.clear();
+    stageFrame = 0;
+    CreateRunPools();
+    ship = new CMyShip(0, 400, 4);
+    shakeX = shakeY = 0;
+    score = 0;
+    grazeCount = 0;
+    bossPhaseId = 0;
+    stage = 1;
+    TimelineResumeFrame = 0;
+    SlowTimeCounter = 0;
+    fogLevel = 0;
+    BombUsedFlag = MissFlag = 0;
+    gearTurnA = gearTurnB = 0;
+    scoreRate = 0;
+    lastScore = 0;
+    drawCount = 0;
+    mode = ModePlay;
+    menuCursor = 0;
+    replayFrame = -1;
+    pauseCount = 0;
+    pauseCursor = 0;
+    stage2Start = 0;
+}
+
+scGame::~scGame() {
+    seedLog = {};
+    inputLog = {};
+    // The live objects go with their pools: no destructor runs, so the end of
+    // a run drops no items and starts no effects.
+    DestroyRunPools();
+    ship = nullptr;
+}
+
+void scGame::Update() {
+    stageFrame += 1;
+    if (PreStep()) return;
+
+    // The stage-1 script may switch to stage 2 with stageFrame 0; the stage-2
+    // script then runs in the same frame and sees frame 0.
+    if (stage == 1 && TimelineResumeFrame == 0) RunStage1();
+    if (stage == 2 && TimelineResumeFrame == 0) RunStage2();
+
+    // The order decides who sees whom: collisions are tested inside Move.
+    UpdateAll(ShipPool);
+    UpdateAll(ShotPool);
+    UpdateAll(BulletPool);
+    UpdateAll(EnemyPool);
+    UpdateAll(BossPool);
+    UpdateAll(EffectPool);
+    UpdateAll(ItemPool);
+
+    ClearScreen();
+    DrawField();
+    SetBlendMode(BlendNone, 255);
+    fps.Draw(616, 468);
+    PresentFrame();
+}
+
+bool scGame::PreStep() {
+    // A boss publishes its bar and timer again in its Move.
+    bossHpMax = bossHp = -1;
+    bossTimeLeft = bossTimeLimit = -1;
+
+    if (PlaybackSlot != 0) {
+        if (PlaybackFrame()) return true;
+    } else {
+        switch (mode) {
+            case ModeGameOver:
+            case ModeGameOverAgain:
+                GameOverFrame();
+                return true;
+            case ModeClear:
+            case ModeClearAgain:
+                ClearFrame();
+                return true;
+            case ModeSaveAfterGameOver:
+            case ModeSaveAfterClear:
+                ReplaySaveFrame();
+                return true;
+            case ModeRetryMenu:
+            case ModeRetryMenuAfterSave:
+                RetryMenuFrame();
+                return true;
+            default:
+                if (pauseCount != 0) {
+                    PauseFrame();
+                    return true;
+                }
+                if (Pressed(BtnPause)) {
+                    // Not recorded and not counted; the pause screen draws from
+                    // the next frame on.
+                    PlaySe(SeSelect);
+                    stageFrame -= 1;
+                    pauseCount = 1;
+                    return true;
+                }
+                RecordFrame();
+                break;
+        }
+    }
+
+    if (mode < 0) {
+        DialogueFrame();
+        return true;
+    }
+    return false;
+}
+
+void scGame::DrawField() {
+    drawCount += 1;
+    SetBlendMode(BlendNone, 255);
+    if (fogLevel != 255) DrawBackdrop();
+    if (fogLevel != 0) DrawFog();
+    SetBlendMode(BlendNone, 255);
+    SetDrawBrightness(255, 255, 255);
+
+    DrawAll(BossPool);
+    DrawAll(ShipPool);
+    DrawAll(ShotPool);
+    DrawAll(EnemyPool);
+    DrawAll(ItemPool);
+    DrawAll(BulletPool);
+    DrawAll(EffectPool);
+
+    DrawHud(*this);
+}
+
+void scGame::DrawBackdrop() {
+    static ImageSlot& back = Image("graphic\\system\\game\\Back1.png");
+    int b = (255 - fogLevel) * 160 / 255;
+    SetDrawBrightness(b, b, b);
+    int s = (3 * drawCount) % 480;
+    DrawImage(20, s - 480, GetImage(back), 0);
+    DrawImage(20, s, GetImage(back), 0);
+
+    // Petals drift over the frozen field of the end-of-run screens.
+    if (mode > 0 && (stageFrame % 70 == 0 || stageFrame % 83 == 0 || stageFrame % 40 == 0) &&
+        EffectPool->NumFreeTask > 0) {
+        int sign = Random(1) == 0 ? 1 : -1;
+        int dx = Random(100);
+        int dy = Random(30);
+        new CBackEffect(0, sign * (100 + dx), -dy);
+    }
+}
+
+void scGame::DrawFog() {
+    struct FogLayer {
+        const char* path;
+        float amplitude, rate, phase, offset;   // A = amplitude x cos(d / rate + phase) + offset
+        bool sine;
+        int shift, period;
+    };
+    static const FogLayer layers[6] = {
+        {"graphic\\system\\game\\Fog1.png", 120, 80, 0, 0, false, 100, 120},
+        {"graphic\\system\\game\\Fog2.png", 80, 50, 4, 0, false, 60, 90},
+        {"graphic\\system\\game\\Fog3.png", 90, 85, 3, 0, false, 90, 75},
+        {"graphic\\system\\game\\Fog4.png", 120, 70, 2, 80, false, 10, 100},
+        {"graphic\\system\\game\\Fog5.png", 60, 100, 1, 30, true, 40, 80},
+        {"graphic\\system\\game\\Fog6.png", 120, 75, 0, 0, false, 20, 50},
+    };
+    static ImageSlot* images[6] = {&Image(layers[0].path), &Image(layers[1].path), &Image(layers[2].path),
+                                   &Image(layers[3].path), &Image(layers[4].path), &Image(layers[5].path)};
+
+    SetDrawBrightness(160, 160, 160);
+    float d = static_cast<float>(drawCount);
+    for (int i = 0; i < 6; ++i) {
+        const FogLayer& l = layers[i];
+        float arg = d / l.rate + l.phase;
+        float wave = l.sine ? std::sin(arg) : std::cos(arg);
+        float a = l.amplitude * wave + l.offset;
+        SetBlendMode(BlendAlpha, static_cast<int>(a * fogLevel / 255));
+        int p = static_cast<int>(static_cast<double>((drawCount + l.shift) % l.period) / l.period * 480);
+        int img = GetImage(*images[i]);
+        DrawImage(20, p, img, 1);
+        DrawImage(20, p - 480, img, 1);
+    }
+}

@@ -1,0 +1,230 @@
+// The 640x480 picture. The window backend draws into a target texture and
+// shows it scaled into the window; the offscreen picture is a software
+// renderer on a plain surface, which needs no display at all. Either way the
+// last presented frame is kept apart, for screenshots.
+#include "platform/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Images.h"
+#include "platform/Lifecycle.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "platform/Window.h"
+
+bool g_drawActive = false;
+
+namespace {
+
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_target = nullptr;         // window: the frame being drawn
+SDL_Texture* g_shown = nullptr;          // window: the last presented frame
+SDL_Surface* g_canvas = nullptr;         // software: the frame being drawn
+SDL_Surface* g_shownSurface = nullptr;   // software: the last presented frame
+int g_renderChoice = -1;                 // SetOffscreenRendering: -1 backend default
+bool g_subtractSupported = false;
+
+SDL_Texture* CreateTarget() {
+    SDL_Texture* t = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
+                                       kScreenHeight);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(g_renderer, t);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    return t;
+}
+
+bool CreateTargets() {
+    g_target = CreateTarget();
+    g_shown = CreateTarget();
+    SDL_SetRenderTarget(g_renderer, g_target);
+    return g_target && g_shown;
+}
+
+void DestroyTargets() {
+    if (g_target) SDL_DestroyTexture(g_target);
+    if (g_shown) SDL_DestroyTexture(g_shown);
+    g_target = g_shown = nullptr;
+}
+
+bool ProbeSubtract() {
+    const SDL_BlendMode sub = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+                                                         SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+                                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    const bool ok = SDL_SetRenderDrawBlendMode(g_renderer, sub) == 0;
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+    return ok;
+}
+
+SDL_Surface* NewScreenSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        SDL_FillRect(s, nullptr, 0xFF000000u);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    }
+    return s;
+}
+
+bool EnsureSoftwareCanvas() {
+    if (g_renderer) return true;
+    g_canvas = NewScreenSurface();
+    g_shownSurface = NewScreenSurface();
+    if (g_canvas && g_shownSurface) g_renderer = SDL_CreateSoftwareRenderer(g_canvas);
+    if (!g_renderer) {
+        CanvasDestroy();
+        return false;
+    }
+    g_subtractSupported = ProbeSubtract();
+    return true;
+}
+
+// Makes sure there is a last presented picture to read: the window's, or the
+// software canvas (created on demand, black until something is rendered).
+bool HaveShownPicture() {
+    if (!PlatformRunning()) return false;
+    if (WindowBackendRunning()) return g_shown != nullptr;
+    return EnsureSoftwareCanvas();
+}
+
+// Reads a rectangle of the last presented picture as RGB24 into pixels.
+bool ReadShown(const SDL_Rect& rect, void* pixels, int pitch) {
+    if (!HaveShownPicture()) return false;
+    if (g_shownSurface) {
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(pixels, rect.w, rect.h, 24, pitch, SDL_PIXELFORMAT_RGB24);
+        if (!part) return false;
+        SDL_Rect from = rect;
+        const bool ok = SDL_BlitSurface(g_shownSurface, &from, part, nullptr) == 0;
+        SDL_FreeSurface(part);
+        return ok;
+    }
+    SDL_SetRenderTarget(g_renderer, g_shown);
+    const int rc = SDL_RenderReadPixels(g_renderer, &rect, SDL_PIXELFORMAT_RGB24, pixels, pitch);
+    SDL_SetRenderTarget(g_renderer, g_target);
+    return rc == 0;
+}
+
+void PresentToWindow() {
+    SDL_SetRenderTarget(g_renderer, g_shown);
+    SDL_RenderCopy(g_renderer, g_target, nullptr, nullptr);
+    SDL_SetRenderTarget(g_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(g_renderer, &outW, &outH);
+    const LetterboxRect box = ComputeLetterbox(outW, outH);
+    const bool wholeScale = box.w % kScreenWidth == 0 && box.w * kScreenHeight == box.h * kScreenWidth;
+    SDL_SetTextureScaleMode(g_shown, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(g_renderer, g_shown, nullptr, &dst);
+    SDL_RenderPresent(g_renderer);
+    SDL_SetRenderTarget(g_renderer, g_target);
+}
+
+}  // namespace
+
+bool CanvasCreateForWindow(SDL_Window* window, bool vsync) {
+    // The GLES2 renderer takes the subtractive blend; others are fallbacks.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    // Naming a driver turns batching off unless asked for; the game draws
+    // thousands of sprites a frame.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    g_renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_renderer || !CreateTargets()) {
+        CanvasDestroy();
+        return false;
+    }
+    g_subtractSupported = ProbeSubtract();
+    g_drawActive = true;
+    return true;
+}
+
+bool CanvasApplyRenderingChoice() {
+    if (WindowBackendRunning()) return true;
+    const bool want = g_renderChoice >= 0 ? g_renderChoice == 1 : RunningBackend() == Backend::Offscreen;
+    if (want && !EnsureSoftwareCanvas()) {
+        g_drawActive = false;
+        return false;
+    }
+    g_drawActive = want;
+    return true;
+}
+
+void CanvasDestroy() {
+    ImagesReleaseTextures();
+    TextReleaseTextures();
+    DestroyTargets();
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    g_renderer = nullptr;
+    if (g_canvas) SDL_FreeSurface(g_canvas);
+    if (g_shownSurface) SDL_FreeSurface(g_shownSurface);
+    g_canvas = g_shownSurface = nullptr;
+    g_drawActive = false;
+    g_renderChoice = -1;
+    g_subtractSupported = false;
+}
+
+SDL_Renderer* CanvasRenderer() { return g_renderer; }
+
+bool CanvasSupportsSubtract() { return g_subtractSupported; }
+
+void CanvasSetVSync(bool on) {
+    if (g_renderer && g_target) SDL_RenderSetVSync(g_renderer, on ? 1 : 0);
+}
+
+void CanvasRecoverFromDeviceReset() {
+    if (!g_renderer || !g_target) return;
+    ImagesReleaseTextures();
+    TextReleaseTextures();
+    DestroyTargets();
+    if (!CreateTargets()) g_drawActive = false;
+}
+
+void SetOffscreenRendering(bool on) {
+    g_renderChoice = on ? 1 : 0;
+    if (PlatformRunning()) CanvasApplyRenderingChoice();
+}
+
+void SetDrawTarget(int target) {
+    if (g_drawActive && target == kBackBuffer && g_target) SDL_SetRenderTarget(g_renderer, g_target);
+}
+
+void ClearScreen() {
+    if (!g_drawActive) return;
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+}
+
+void PresentFrame() {
+    if (!g_drawActive) return;
+    if (g_target) {
+        PresentToWindow();
+        return;
+    }
+    SDL_RenderFlush(g_renderer);
+    SDL_BlitSurface(g_canvas, nullptr, g_shownSurface, nullptr);
+}
+
+int SaveScreenPng(const char* path) {
+    if (!path || !*path) return -1;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (!picture) return -1;
+    const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+    const bool ok = ReadShown(all, picture->pixels, picture->pitch) && IMG_SavePNG(picture, path) == 0;
+    SDL_FreeSurface(picture);
+    return ok ? 0 : -1;
+}
+
+int ReadScreenPixel(int x, int y, unsigned* rgb) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return -1;
+    Uint8 p[4] = {};
+    if (!ReadShown(SDL_Rect{x, y, 1, 1}, p, 4)) return -1;
+    if (rgb) *rgb = (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | unsigned(p[2]);
+    return 0;
+}

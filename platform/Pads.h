@@ -1,0 +1,19 @@
+// Game pads: devices by hot-plug and the pad mask of the kit.
+#pragma once
+
+union SDL_Event;
+
+// One reading of a game controller in SDL's standard layout.
+struct PadSnapshot {
+    bool dpadUp, dpadDown, dpadLeft, dpadRight;
+    bool a, b, x, y;
+    bool leftShoulder, rightShoulder, back, start, leftStick, rightStick;
+    int leftX, leftY;   // -32768..32767, +y = down
+};
+constexpr int kStickDeadZone = 8000;
+int PadMaskFromSnapshot(const PadSnapshot& s);
+
+void PadsOpen();
+void PadsClose();
+// Device added/removed events of the window backend.
+void PadsHandleEvent(const SDL_Event& e);

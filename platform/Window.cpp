@@ -1,0 +1,91 @@
+// The game window. The picture itself is always 640x480; the window may have
+// any size and is filled by whole-number scaling with black bars.
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Platform.h"
+
+namespace {
+
+SDL_Window* g_window = nullptr;
+std::string g_title = "Velmora";
+bool g_windowed = true;
+bool g_vsync = true;
+
+void ApplyIcon() {
+    if (!g_window) return;
+    SDL_Surface* icon = CreateWindowIconSurface();
+    if (!icon) return;
+    SDL_SetWindowIcon(g_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+Uint32 FullScreenFlag() { return g_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+}  // namespace
+
+bool WindowCreate() {
+    g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                kScreenHeight, SDL_WINDOW_RESIZABLE | FullScreenFlag());
+    if (!g_window) return false;
+    SDL_SetWindowMinimumSize(g_window, kScreenWidth / 4, kScreenHeight / 4);
+    ApplyIcon();
+    return true;
+}
+
+void WindowDestroy() {
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_window = nullptr;
+}
+
+SDL_Window* WindowHandle() { return g_window; }
+
+bool WindowWantsVSync() { return g_vsync; }
+
+LetterboxRect ComputeLetterbox(int outW, int outH) {
+    outW = std::max(outW, 1);
+    outH = std::max(outH, 1);
+    const int scale = std::min(outW / kScreenWidth, outH / kScreenHeight);
+    int w, h;
+    if (scale >= 1) {
+        w = kScreenWidth * scale;
+        h = kScreenHeight * scale;
+    } else if (outW * kScreenHeight <= outH * kScreenWidth) {
+        w = outW;
+        h = std::max(outW * kScreenHeight / kScreenWidth, 1);
+    } else {
+        h = outH;
+        w = std::max(outH * kScreenWidth / kScreenHeight, 1);
+    }
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+// The resource number names an icon of the original program; the icon here is
+// drawn in code whatever the number.
+void SetWindowIcon(int resourceId) { ApplyIcon(); }
+
+void SetWindowTitle(const char* text) {
+    g_title = text ? text : "";
+    if (g_window) SDL_SetWindowTitle(g_window, g_title.c_str());
+}
+
+void SetWaitVSync(bool on) {
+    g_vsync = on;
+    CanvasSetVSync(on);
+}
+
+// Full screen is the desktop's own mode: switching never recreates the
+// renderer, so textures and image handles survive it.
+void SetWindowedMode(bool windowed) {
+    g_windowed = windowed;
+    if (g_window) SDL_SetWindowFullscreen(g_window, FullScreenFlag());
+}
+
+int SetScreenMode(int w, int h, int bits, int hz) {
+    return (w == kScreenWidth && h == kScreenHeight) ? 0 : -1;
+}

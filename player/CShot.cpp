@@ -1,0 +1,40 @@
+#include "player/CShot.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+
+CShot::CShot(double x0, double y0, double h) : CMover(ShotPool), heading(h) {
+    x = x0;
+    y = y0;
+    radius = 10;
+    frameCount = 0;
+    const double a = heading * std::numbers::pi / 180;
+    vx = 15 * std::cos(a);
+    vy = 15 * std::sin(a);
+}
+
+bool CShot::Move() {
+    const int f = SlowTimeCounter != 0 ? 4 : 1;
+    x += vx / f;
+    y += vy / f;
+    return !(x < -230 || x > 230 || y < -20 || y > 500);
+}
+
+void CShot::Draw() {
+    static ImageSlot& img = Image("graphic\\bullet\\shot1.png");
+    DrawImageRotated(static_cast<int>(x + 230 + CurrentGame->shakeX), static_cast<int>(y + CurrentGame->shakeY),
+                     1.0, (heading + 90) * std::numbers::pi / 180, GetImage(img), 1);
+}
+
+void CShot::Inspect(Inspector& out) const {
+    CMover::Inspect(out);
+    out.Int("damage", damage);
+    out.Real("vx", vx);
+    out.Real("vy", vy);
+    out.Real("heading", heading);
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "SceneDriver.h"
+#include "front/scLoad.h"
+
+namespace {
+int g_loadMs = 0;
+int g_loads = 0;
+bool g_quitWhileLoading = false;
+
+// Stands in for the picture loading: takes g_loadMs on the fake clock.
+void TimedLoad() {
+    ++g_loads;
+    WaitMs(g_loadMs);
+    if (g_quitWhileLoading) NextScene = SceneExit;
+}
+
+class LogoScene : public FrontSceneTest {
+protected:
+    int64_t now = 1'000'000;
+    void SetUp() override {
+        FrontSceneTest::SetUp();
+        SetFakeClock(&now);
+        scLoad::LoadPictures = &TimedLoad;
+        g_loads = 0;
+        g_loadMs = 0;
+        g_quitWhileLoading = false;
+    }
+    void TearDown() override {
+        scLoad::LoadPictures = &LoadImages;
+        SetFakeClock(nullptr);
+        FrontSceneTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST(LogoCounter, LoadingTimeIsTakenOutOfTheLogo) {
+    struct Case {
+        int ms;
+        uint32_t frames;
+    };
+    const Case cases[] = {
+        {0, 120}, {16, 120}, {17, 121}, {500, 150}, {1333, 199}, {1334, 200}, {3000, 200}, {-40, 120},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.frames, scLoad::FramesAfterLoading(c.ms)) << c.ms;
+}
+
+TEST_F(LogoScene, LengthDependsOnTheLoadingTime) {
+    struct Case {
+        int loadMs;
+        uint32_t counterAfterLoad;
+        int frames;
+    };
+    const Case cases[] = {{0, 120, 250}, {500, 150, 220}, {1000, 180, 190}, {3000, 200, 170}};
+    for (const Case& c : cases) {
+        g_loads = 0;
+        g_loadMs = c.loadMs;
+        NextScene = SceneLogo;
+        scLoad logo;
+        for (int f = 1; f < 120; ++f) Frame(logo);
+        EXPECT_EQ(0, g_loads) << "nothing is loaded before frame 120";
+        Frame(logo);
+        EXPECT_EQ(1, g_loads);
+        EXPECT_EQ(c.counterAfterLoad, logo.logoFrames) << c.loadMs;
+        EXPECT_FALSE(logo.Finished);
+        const int frames = 120 + RunToEnd(logo, 400);
+        EXPECT_EQ(c.frames, frames) << c.loadMs;
+        EXPECT_EQ(1, g_loads);
+        EXPECT_EQ(SceneStory, NextScene);
+        EXPECT_EQ(250u, logo.logoFrames);
+    }
+}
+
+TEST_F(LogoScene, ClosingTheWindowWhileLoadingEndsAtOnce) {
+    g_quitWhileLoading = true;
+    scLoad logo;
+    EXPECT_EQ(120, RunToEnd(logo, 400));
+    EXPECT_EQ(SceneExit, NextScene);
+}
+
+TEST_F(LogoScene, LoadsItsOwnLetterSheet) {
+    for (int& h : PresentedByImages) h = 0;
+    const int before = LoadCounter;
+    scLoad logo;
+    EXPECT_EQ(before + 12, LoadCounter) << "the twelve letters count as loads";
+    EXPECT_NE(0, PresentedByImages[0]);
+}

@@ -1,0 +1,175 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "tests/platform/PlatformFixture.h"
+
+namespace {
+
+// A mono 16-bit 22050 Hz WAV file of a 440 Hz tone.
+std::string Wav(int milliseconds) {
+    const uint32_t rate = 22050, samples = rate * uint32_t(milliseconds) / 1000, dataBytes = samples * 2;
+    std::string out;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF); };
+    auto put16 = [&](uint16_t v) { out += char(v & 0xFF); out += char(v >> 8); };
+    out += "RIFF";
+    put32(36 + dataBytes);
+    out += "WAVEfmt ";
+    put32(16);
+    put16(1);          // PCM
+    put16(1);          // mono
+    put32(rate);
+    put32(rate * 2);   // bytes per second
+    put16(2);          // block align
+    put16(16);         // bits
+    out += "data";
+    put32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) put16(uint16_t(int16_t(8000 * std::sin(i * 2 * 3.14159265 * 440 / rate))));
+    return out;
+}
+
+}  // namespace
+
+// Without an audio device the calls keep their books.
+class PlatformSoundHeadlessTest : public PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        Start(Backend::Headless);
+        WriteFile("sound/SE/a.ogg", "never decoded headless");
+        WriteFile("sound/BGM/one.ogg", "x");
+        WriteFile("sound/BGM/two.ogg", "y");
+    }
+};
+
+TEST_F(PlatformSoundHeadlessTest, MissingSoundsAndBadHandlesFailQuietly) {
+    EXPECT_EQ(-1, LoadSound("sound\\SE\\missing.ogg", 1));
+    EXPECT_EQ(-1, LoadSound(nullptr, 1));
+    EXPECT_EQ(-1, LoadSound("..\\a.ogg", 1));
+    for (int bad : {-1, 0, 99999}) {
+        EXPECT_EQ(-1, DuplicateSound(bad, 1));
+        EXPECT_EQ(-1, PlaySound(bad, PlayOnce, 1));
+        EXPECT_LE(IsSoundPlaying(bad), 0);
+        EXPECT_EQ(-1, StopSound(bad));
+        EXPECT_EQ(-1, SetSoundVolume(100, bad));
+        EXPECT_EQ(-1, GetSoundPlayCount(bad));
+    }
+}
+
+TEST_F(PlatformSoundHeadlessTest, StartsAreCountedAndLoopsPlayUntilStopped) {
+    const int h = LoadSound("sound\\SE\\a.ogg", 1);
+    ASSERT_GT(h, 0);
+    const int voice = DuplicateSound(h, 1);
+    ASSERT_GT(voice, 0);
+    ASSERT_NE(h, voice);
+    EXPECT_EQ(0, GetSoundPlayCount(h));
+    EXPECT_EQ(0, PlaySound(h, PlayOnce, 1));
+    EXPECT_EQ(0, PlaySound(h, PlayOnce, 1));
+    EXPECT_EQ(2, GetSoundPlayCount(h));
+    EXPECT_EQ(0, GetSoundPlayCount(voice));   // a duplicate counts for itself
+    EXPECT_EQ(0, IsSoundPlaying(h));          // a one-shot has no length here
+
+    EXPECT_EQ(0, PlaySound(voice, PlayLoop, 1));
+    EXPECT_EQ(1, IsSoundPlaying(voice));
+    EXPECT_EQ(0, PlaySound(voice, PlayLoop, 0));   // already playing, not from the start: carries on
+    EXPECT_EQ(1, GetSoundPlayCount(voice));
+    EXPECT_EQ(0, PlaySound(voice, PlayLoop, 1));   // from the start: a new start
+    EXPECT_EQ(2, GetSoundPlayCount(voice));
+    EXPECT_EQ(0, StopSound(voice));
+    EXPECT_EQ(0, IsSoundPlaying(voice));
+    EXPECT_EQ(0, SetSoundVolume(300, voice));
+}
+
+TEST_F(PlatformSoundHeadlessTest, OneMusicTrackAtATime) {
+    SetSoundLoadMode(3);
+    const int one = LoadSound("sound\\BGM\\one.ogg", 1);
+    const int two = LoadSound("sound\\BGM\\two.ogg", 1);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(two, 0);
+    PlaySound(one, PlayLoop, 1);
+    EXPECT_EQ(1, IsSoundPlaying(one));
+    PlaySound(two, PlayLoop, 1);
+    EXPECT_EQ(0, IsSoundPlaying(one));
+    EXPECT_EQ(1, IsSoundPlaying(two));
+    StopSound(two);
+    EXPECT_EQ(0, IsSoundPlaying(two));
+}
+
+TEST_F(PlatformSoundHeadlessTest, ShutdownStopsEverythingAndHandlesStay) {
+    const int h = LoadSound("sound\\SE\\a.ogg", 1);
+    PlaySound(h, PlayLoop, 1);
+    ShutdownPlatform();
+    ASSERT_EQ(0, InitPlatform());
+    EXPECT_EQ(0, IsSoundPlaying(h));
+    EXPECT_EQ(0, GetSoundPlayCount(h));
+    EXPECT_EQ(0, PlaySound(h, PlayOnce, 1));
+    EXPECT_EQ(1, GetSoundPlayCount(h));
+}
+
+// The window backend on SDL's dummy video and audio drivers: real decoding and
+// a real mixer, no display and no speaker.
+class PlatformSoundDeviceTest : public PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (std::string(std::getenv("SDL_AUDIODRIVER")) != "dummy" ||
+            std::string(std::getenv("SDL_VIDEODRIVER")) != "dummy")
+            GTEST_SKIP() << "needs SDL's dummy drivers";
+        WriteFile("sound/SE/a.wav", Wav(2000));
+        WriteFile("sound/SE/b.wav", Wav(2000));
+        WriteFile("sound/SE/c.wav", Wav(2000));
+        WriteFile("sound/SE/bad.ogg", "OggS but not really");
+        Start(Backend::Window);
+    }
+};
+
+TEST_F(PlatformSoundDeviceTest, TenVoicesOfSeveralEffectsOverlap) {
+    int voices[3][10];
+    const char* files[3] = {"sound\\SE\\a.wav", "sound\\SE\\b.wav", "sound\\SE\\c.wav"};
+    for (int e = 0; e < 3; ++e) {
+        const int h = LoadSound(files[e], 1);
+        ASSERT_GT(h, 0) << files[e];
+        for (int& v : voices[e]) v = DuplicateSound(h, 1);
+    }
+    for (auto& effect : voices)
+        for (int v : effect) {
+            SetSoundVolume(76, v);
+            EXPECT_EQ(0, PlaySound(v, PlayOnce, 1));
+        }
+    for (auto& effect : voices)
+        for (int v : effect) EXPECT_EQ(1, IsSoundPlaying(v));
+    EXPECT_EQ(0, StopSound(voices[1][3]));
+    EXPECT_EQ(0, IsSoundPlaying(voices[1][3]));
+    EXPECT_EQ(1, IsSoundPlaying(voices[1][4]));
+    // Restarting a playing voice keeps it to one channel.
+    EXPECT_EQ(0, PlaySound(voices[0][0], PlayOnce, 1));
+    EXPECT_EQ(1, IsSoundPlaying(voices[0][0]));
+    EXPECT_EQ(2, GetSoundPlayCount(voices[0][0]));
+}
+
+TEST_F(PlatformSoundDeviceTest, UndecodableSoundIsAnError) {
+    EXPECT_EQ(-1, LoadSound("sound\\SE\\bad.ogg", 1));
+    SetSoundLoadMode(3);
+    EXPECT_EQ(-1, LoadSound("sound\\SE\\bad.ogg", 1));
+}
+
+TEST_F(PlatformSoundDeviceTest, MusicStreamsOneTrackAtATime) {
+    SetSoundLoadMode(3);
+    const int one = LoadSound("sound\\SE\\a.wav", 1);
+    const int two = LoadSound("sound\\SE\\b.wav", 1);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(two, 0);
+    EXPECT_EQ(0, PlaySound(one, PlayLoop, 1));
+    EXPECT_EQ(1, IsSoundPlaying(one));
+    EXPECT_EQ(0, PlaySound(one, PlayLoop, 0));   // carries on
+    EXPECT_EQ(1, GetSoundPlayCount(one));
+    EXPECT_EQ(0, PlaySound(two, PlayLoop, 1));
+    EXPECT_EQ(0, IsSoundPlaying(one));
+    EXPECT_EQ(1, IsSoundPlaying(two));
+    EXPECT_EQ(0, SetSoundVolume(128, two));
+    EXPECT_EQ(0, StopSound(two));
+    EXPECT_EQ(0, IsSoundPlaying(two));
+}

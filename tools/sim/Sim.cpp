@@ -1,0 +1,293 @@
+#include "tools/sim/Sim.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "core/CRand.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "core/Settings.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+#include "tools/sim/InputScript.h"
+#include "tools/sim/StateDump.h"
+#include "tools/sim/TestEnemy.h"
+
+const char* const SimUsage =
+    "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S] [--input FILE]\n"
+    "                       [--frames N] [--snapshot LIST] [--hash-every K]\n"
+    "                       [--screenshot FRAME:FILE.png] [--start-frame F] [--invincible]\n"
+    "                       [--test-enemy]\n";
+
+namespace {
+constexpr int64_t kMaxFrames = 1000000000;
+
+// A whole decimal number in [lo, hi], nothing else.
+bool ParseNumber(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    int64_t v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+
+bool ParseFrameList(std::string_view text, std::vector<int64_t>& frames) {
+    while (true) {
+        size_t comma = text.find(',');
+        int64_t f = 0;
+        if (!ParseNumber(text.substr(0, comma), 1, kMaxFrames, f)) return false;
+        frames.push_back(f);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read input script '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read input script '" + path + "'";
+        return false;
+    }
+    text = s.str();
+    return true;
+}
+
+std::string HexHash(uint64_t h) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+void ResetInput() {
+    ResetKeyConfig();
+    std::memset(Input.keys, 0, sizeof Input.keys);
+    std::memset(Input.prevKeys, 0, sizeof Input.prevKeys);
+    Input.word = Input.prevWord = 0;
+    HoldKeysFor(0);
+}
+}  // namespace
+
+void SimInitPlatform() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    SetBackend(Backend::Headless);
+    SetWaitVSync(false);
+    SetWindowedMode(true);
+    SetFilterMode(0);
+    InitPlatform();
+    SetDrawTarget(kBackBuffer);
+    SetFontSize(16);
+    LoadCounter = 0;
+    LoadSoundEffects();
+    LoadMusic();
+    LoadImages();
+}
+
+void HoldKeysFor(int buttons) {
+    unsigned char keys[256] = {};
+    for (int b = 0; b < ButtonCount; ++b) {
+        int code = Input.config.keyCode[b];
+        if ((buttons & ButtonBitOfIndex[b]) && code >= 0 && code < 256) keys[code] = 1;
+    }
+    InjectKeyboardState(keys);
+    for (int pad = 1; pad <= 4; ++pad) InjectPadState(pad, 0);
+}
+
+bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
+    if (argc < 2 || std::string_view(argv[1]) != "run") {
+        error = argc < 2 ? "missing command (only 'run' is known)" : "unknown command '" + std::string(argv[1]) + "'";
+        return false;
+    }
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasValue = false;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasValue = true;
+        }
+        auto needValue = [&]() -> bool {
+            if (hasValue) return true;
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        auto bad = [&](const char* what) {
+            error = "bad value '" + value + "' for " + arg + " (" + what + ")";
+            return false;
+        };
+        int64_t n = 0;
+        if (arg == "--invincible" || arg == "--test-enemy") {
+            if (hasValue) {
+                error = arg + " takes no value";
+                return false;
+            }
+            (arg == "--invincible" ? o.invincible : o.testEnemy) = true;
+        } else if (arg == "--difficulty") {
+            if (!needValue()) return false;
+            if (value == "N") o.difficulty = 0;
+            else if (value == "H") o.difficulty = 1;
+            else if (value == "EX") o.difficulty = 2;
+            else return bad("N, H or EX");
+        } else if (arg == "--stage") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 1, 2, n)) return bad("1 or 2");
+            o.stage = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 0, 4294967295LL, n)) return bad("0 to 4294967295");
+            o.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--input") {
+            if (!needValue()) return false;
+            if (value.empty()) return bad("a file name");
+            o.inputPath = value;
+        } else if (arg == "--frames") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 1, kMaxFrames, n)) return bad("a frame count from 1");
+            o.frames = n;
+        } else if (arg == "--snapshot") {
+            if (!needValue()) return false;
+            if (!ParseFrameList(value, o.snapshots)) return bad("frame numbers from 1, separated by commas");
+        } else if (arg == "--hash-every") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 1, kMaxFrames, n)) return bad("a frame count from 1");
+            o.hashEvery = n;
+        } else if (arg == "--screenshot") {
+            if (!needValue()) return false;
+            size_t colon = value.find(':');
+            if (colon == std::string::npos || colon + 1 >= value.size() ||
+                !ParseNumber(std::string_view(value).substr(0, colon), 1, kMaxFrames, n))
+                return bad("FRAME:FILE.png");
+            o.screenshots.emplace_back(n, value.substr(colon + 1));
+        } else if (arg == "--start-frame") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 1, kMaxFrames, n)) return bad("a timeline frame from 1");
+            o.startFrame = n;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (o.difficulty < 0) {
+        error = "--difficulty N|H|EX is required";
+        return false;
+    }
+    return true;
+}
+
+int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
+    std::vector<InputStep> steps;
+    if (!o.inputPath.empty()) {
+        std::string text, error;
+        if (!ReadFile(o.inputPath, text, error) || !ParseInputScript(text, steps, error)) {
+            err << "velmora-sim: " << (error.rfind("cannot", 0) == 0 ? "" : o.inputPath + ": ") << error << '\n';
+            return 2;
+        }
+    }
+
+    SimInitPlatform();
+    ResetInput();
+    UpdateInput();   // as at start-up: the first frame has a previous word
+    Difficulty = o.difficulty;
+    PlaybackSlot = o.playbackSlot;
+    SimInvincible = o.invincible;
+    CSRand(o.seed);
+    int state = o.stage == 2 ? SceneGameStage2 : SceneGame;
+    NextScene = state;
+    scGame* game = StartRun(state);
+    // The first Update increments stageFrame and so evaluates startFrame.
+    if (o.startFrame > 0) game->stageFrame = static_cast<int32_t>(o.startFrame - 1);
+
+    std::map<int64_t, std::vector<std::string>> shots;
+    for (const auto& [frame, file] : o.screenshots) shots[frame].push_back(file);
+    auto nextSnapshot = o.snapshots.begin();
+    InputCursor cursor(steps);
+    TestEnemySchedule testEnemies;
+    int64_t limit = o.frames > 0 ? o.frames : kDefaultFrameLimit;
+    int64_t frame = 0;
+    while (frame < limit && !game->Finished) {
+        ++frame;
+        if (o.testEnemy) testEnemies.BeforeFrame(*game);
+        HoldKeysFor(cursor.Next());
+        UpdateInput();
+        if (PumpMessages() != 0) {
+            game->Finished = true;
+            NextScene = SceneExit;
+            break;
+        }
+        auto shot = shots.find(frame);
+        if (shot != shots.end()) SetOffscreenRendering(true);
+        game->Update();
+        ClearSePlayed();
+        if (shot != shots.end()) {
+            SetOffscreenRendering(false);
+            for (const std::string& file : shot->second)
+                if (SaveScreenPng(file.c_str()) != 0)
+                    err << "velmora-sim: could not write screenshot '" << file << "'\n";
+        }
+        if (o.afterFrame) o.afterFrame(frame, *game);
+        while (nextSnapshot != o.snapshots.end() && *nextSnapshot < frame) ++nextSnapshot;
+        if (nextSnapshot != o.snapshots.end() && *nextSnapshot == frame) WriteSnapshot(out, frame, *game);
+        if (o.hashEvery > 0 && frame % o.hashEvery == 0)
+            out << "{\"type\":\"hash\",\"frame\":" << frame << ",\"hash\":\"" << HexHash(StateHash(*game)) << "\"}\n";
+    }
+    out << "{\"type\":\"end\",\"frames\":" << frame << ",\"finished\":" << (game->Finished ? "true" : "false")
+        << ",\"nextScene\":" << NextScene << ",\"stage\":" << game->stage << ",\"stageFrame\":" << game->stageFrame
+        << ",\"mode\":" << game->mode << ",\"score\":" << game->score << "}\n";
+
+    if (result) {
+        result->framesRun = frame;
+        result->finished = game->Finished;
+        result->nextScene = NextScene;
+        result->inputLog = game->inputLog;
+        result->seedLog = game->seedLog;
+    }
+    delete game;
+    CurrentGame = nullptr;
+    SimInvincible = false;
+    PlaybackSlot = 0;
+    return 0;
+}
+
+int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        out << SimUsage;
+        return 0;
+    }
+    SimOptions options;
+    std::string error;
+    if (!ParseSimArgs(argc, argv, options, error)) {
+        err << "velmora-sim: " << error << '\n' << SimUsage;
+        return 2;
+    }
+    // A run of the runner never reads or writes the player's global.sav: a
+    // path under /dev/null can be neither opened nor created.
+    std::string userSave = SavePath;
+    SavePath = "/dev/null/velmora-sim.sav";
+    int rc = SimRun(options, out, err);
+    SavePath = userSave;
+    return rc;
+}
