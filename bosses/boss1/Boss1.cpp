@@ -15,9 +15,6 @@ const char* const kName = "Tabby";
 int ScreenX(double fieldX) { return static_cast<int>(fieldX + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
 int ScreenY(double fieldY) { return static_cast<int>(fieldY + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
 
-// The five aura sets of three frames each.
-enum AuraSet { AuraCentre, AuraRight, AuraLeft, AuraRightCentre, AuraLeftCentre };
-
 ImageSlot& AuraImage(int set, int k) {
     static ImageSlot* const slots[5][3] = {
         {&Image("graphic\\boss\\boss1\\bs1backeffectc1.png"), &Image("graphic\\boss\\boss1\\bs1backeffectc2.png"),
@@ -33,16 +30,9 @@ ImageSlot& AuraImage(int set, int k) {
     };
     return *slots[set][k];
 }
+}  // namespace
 
-// Which sets the aura shows at x: one set opaque-ish, or two blended halfway
-// while the boss is between two of them.
-struct AuraChoice {
-    int sets[2];
-    int count;
-    int alpha;
-};
-
-AuraChoice ChooseAura(double x) {
+Boss1Aura Boss1AuraAt(double x) {
     if (x > 110) return {{AuraRight, 0}, 1, 128};
     if (x > 90) return {{AuraRight, AuraRightCentre}, 2, 64};
     if (x > 45) return {{AuraRightCentre, 0}, 1, 128};
@@ -53,7 +43,6 @@ AuraChoice ChooseAura(double x) {
     if (x > -110) return {{AuraLeft, AuraLeftCentre}, 2, 64};
     return {{AuraLeft, 0}, 1, 128};
 }
-}  // namespace
 
 Boss1::Boss1(double x0, double y0, const PhaseSpec& spec) : CBoss(x0, y0) { BeginPhase(kName, spec); }
 
@@ -104,7 +93,7 @@ void Boss1::DrawAura(Body body) const {
     int k = static_cast<int>((frame / 4) % 4);
     if (k == 3) k = 1;
     if (body == Body::A) SetFilterMode(1);
-    const AuraChoice aura = ChooseAura(x);
+    const Boss1Aura aura = Boss1AuraAt(x);
     const int sx = ScreenX(x), sy = ScreenY(y);
     for (int i = 0; i < aura.count; ++i) {
         SetBlendMode(BlendAlpha, aura.alpha);

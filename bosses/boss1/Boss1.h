@@ -5,6 +5,16 @@
 
 #include "bosses/CBoss.h"
 
+// The aura behind the body follows x: one set at alpha 128, or two at 64
+// each while the boss is between two places.
+enum Boss1AuraSet { AuraCentre, AuraRight, AuraLeft, AuraRightCentre, AuraLeftCentre };
+struct Boss1Aura {
+    int sets[2];   // in drawing order
+    int count;
+    int alpha;
+};
+Boss1Aura Boss1AuraAt(double x);
+
 class Boss1 : public CBoss {
 public:
     Boss1(double x, double y, const PhaseSpec& spec);

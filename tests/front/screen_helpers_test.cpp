@@ -46,9 +46,9 @@ TEST(ZoomIn, FromAboutThreeAndAHalfDownToOne) {
     EXPECT_EQ(0.0f, ZoomIn(10, 50, 100));
     EXPECT_EQ(1.0f, ZoomIn(100, 50, 100));
     EXPECT_EQ(1.0f, ZoomIn(400, 50, 100));
-    // (1.2 * 50 / (1 + 10))^0.7 one frame in; 6^0.7 is the limit at the start.
+    // (1.2 * 50 / (1 + 10))^0.7 one frame in; 6^0.7 (3.505) is the limit at the start.
     EXPECT_NEAR(3.2797, ZoomIn(51, 50, 100), 1e-3);
-    EXPECT_NEAR(3.498, ZoomIn(1, 0, 1000), 1e-3);
+    EXPECT_NEAR(3.4929, ZoomIn(1, 0, 1000), 1e-3);
     // (1.2 * 40 / (39 + 8))^0.7 on the last frame before the end: just above 1.
     EXPECT_NEAR(1.0149, ZoomIn(129, 90, 130), 1e-3);
     float previous = 10.0f;

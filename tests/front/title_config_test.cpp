@@ -20,6 +20,12 @@ int SavedField(size_t offset) {
 
 class ConfigScreen : public TitleSceneTest {
 protected:
+    void TearDown() override {
+        // A switch to full screen leaves the platform in that mode.
+        SetWindowedMode(true);
+        SetFilterMode(0);
+        TitleSceneTest::TearDown();
+    }
     void OpenConfig() { Open(3); }
     // Moves the resting cursor one row down (or up) and waits for it to rest.
     void Row(int direction) {

@@ -8,14 +8,15 @@ using Effects = std::set<int>;
 TEST_F(TitleSceneTest, NoInputDuringTheIntro) {
     const int buttons[] = {BtnDown, BtnShot, BtnUp, BtnShot | BtnDown};
     for (int f = 1; f <= 250; ++f) {
-        // Every button pressed afresh every other frame.
-        EXPECT_EQ(Effects{}, Step(f % 2 ? buttons[(f / 2) % 4] : 0)) << f;
+        // Buttons pressed afresh every other frame, shot on frame 250 itself.
+        EXPECT_EQ(Effects{}, Step(f % 2 ? 0 : buttons[(f / 2) % 4])) << f;
     }
     EXPECT_EQ(250u, title->titleFrames);
     EXPECT_EQ(0, title->mainCursor);
     EXPECT_EQ(TitleMain, title->screen);
     EXPECT_FALSE(title->Finished);
     EXPECT_EQ(Effects{SeCursor}, Step(BtnDown)) << "frame 251 takes input";
+    EXPECT_EQ(TitleMain, title->screen);
     EXPECT_EQ(1, title->mainCursor);
 }
 

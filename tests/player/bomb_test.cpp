@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bullets/CBullet.h"
+#include "core/Assets.h"
 #include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CBombEffect.h"
@@ -31,12 +32,16 @@ TEST_F(BombTest, RadiusGrowsAsDesigned) {
 }
 
 TEST_F(BombTest, FirstFrameRemovesNothingSecondClearsCentre) {
+    ClearSePlayed();
     auto* blast = new CBombEffect(0, 0, 200);
+    EXPECT_TRUE(SeSlots[SeFire].played);
     CBullet* b = BulletAt(0, 200);
     EXPECT_TRUE(blast->Move());
     EXPECT_TRUE(Alive(BulletPool, b));
+    EXPECT_FALSE(SeSlots[SeShu].played);
     blast->Move();
     EXPECT_EQ(BulletPool->Count(), 0);
+    EXPECT_TRUE(SeSlots[SeShu].played);
 }
 
 TEST_F(BombTest, BulletsAreReachedAsTheCircleGrows) {

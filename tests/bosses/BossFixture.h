@@ -1,0 +1,45 @@
+// A run with the stage timeline held, so that a test places boss phases and
+// bullets itself, plus helpers to find the objects of a pool by class.
+#pragma once
+
+#include <vector>
+
+#include "app/Scene.h"
+#include "bosses/CBoss.h"
+#include "core/Task.h"
+#include "game/Pools.h"
+#include "game/scGame.h"
+#include "player/CMyShip.h"
+#include "support/GameFixture.h"
+
+namespace bosses_test {
+
+// The live tasks of a pool that are of class T, oldest first.
+template <class T>
+std::vector<T*> All(TaskList* pool) {
+    std::vector<T*> out;
+    ForEachTask(pool, [&](CTask* t) {
+        if (T* m = dynamic_cast<T*>(t)) out.push_back(m);
+    });
+    return out;
+}
+
+class BossFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        // A held timeline spawns nothing and starts no dialogue.
+        TimelineResumeFrame = 1;
+    }
+
+    // The one boss phase alive, or nullptr.
+    static CBoss* Boss() {
+        auto bosses = All<CBoss>(BossPool);
+        return bosses.size() == 1 ? bosses[0] : nullptr;
+    }
+
+    // A shot that will be at (x, y) after its own move this frame.
+    static void ShotArrivingAt(double x, double y) { new CShot(x, y + 15, -90); }
+};
+
+}  // namespace bosses_test
