@@ -49,6 +49,11 @@ int64_t TrackFrames(int track) {
 }
 
 std::vector<float> RenderTrack(int track) {
+    // FluidSynth shares its sample cache between synths of one process, and
+    // two synths rendering at once were seen to give different bytes from
+    // run to run: render one track at a time (encoding still overlaps).
+    static std::mutex renderLock;
+    std::lock_guard<std::mutex> serial(renderLock);
     const Song song = Get(track).compose();
     const int64_t loop = FrameOf(song, song.LoopBeats());
     const int64_t tail = int64_t(kTailSeconds * kMusicSampleRate);

@@ -62,6 +62,8 @@ Font g_defaultFont;
 bool g_defaultResolved = false;
 int g_nextSerial = 1;
 bool g_ttfStarted = false;
+// Font files by source, shared while some font has them open (4 MB each).
+std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> g_fontFiles;
 std::list<CachedText> g_cache;  // most recently used first
 std::unordered_map<std::string, std::list<CachedText>::iterator> g_cacheIndex;
 
@@ -105,6 +107,16 @@ Bytes LoadBytes(const FontSource& source) {
     return data->empty() ? nullptr : data;
 }
 
+Bytes SharedBytes(const FontSource& source) {
+    const std::string key =
+        source.asset ? "asset:" + std::to_string(AssetMountGeneration()) + ":" + source.path : "file:" + source.path;
+    std::weak_ptr<const std::vector<uint8_t>>& slot = g_fontFiles[key];
+    if (Bytes bytes = slot.lock()) return bytes;
+    Bytes bytes = LoadBytes(source);
+    slot = bytes;
+    return bytes;
+}
+
 void CloseFont(Font& f) {
     if (f.fill) TTF_CloseFont(f.fill);
     if (f.edge) TTF_CloseFont(f.edge);
@@ -124,7 +136,7 @@ bool OpenFont(Font& f) {
     if (f.fill) return true;
     if (f.broken) return false;
     if (!g_ttfStarted) g_ttfStarted = TTF_Init() == 0;
-    if (g_ttfStarted) f.bytes = LoadBytes(f.source);
+    if (g_ttfStarted) f.bytes = SharedBytes(f.source);
     if (f.bytes) f.fill = OpenTtf(f, 0);
     if (!f.fill) {
         CloseFont(f);
@@ -294,6 +306,7 @@ void TextShutdown() {
     CloseFont(g_defaultFont);
     g_defaultFont.broken = false;
     g_defaultResolved = false;   // the asset tree may differ next time
+    g_fontFiles.clear();
     if (g_ttfStarted) TTF_Quit();
     g_ttfStarted = false;
 }

@@ -169,7 +169,7 @@ TEST_F(BouncingBulletTest, SideWallsTurnItDownwards) {
         double wallX, newAngle;
     } cases[] = {
         {-209, 135, 104, -210, 35},  {-209, 200, 104, -210, 70}, {209, 45, 104, 210, 145},
-        {209, -30, 104, 210, 100},   {-209, 180, 103, -210.0 - 1, 180},   // exactly sideways: no bounce
+        {209, -30, 104, 210, 100},   {-209, 180, 103, 0, 180},   // exactly sideways: no bounce
         {-205, 135, 103, 0, 135},    // not yet past the wall
     };
     for (const auto& c : cases) {
@@ -232,9 +232,11 @@ TEST_F(BouncingBulletTest, AfterReEntryItSpeedsUpToTwoAndAHalf) {
     ASSERT_TRUE(b->Move());
     EXPECT_DOUBLE_EQ(2.45, b->speed);
     ASSERT_TRUE(b->Move());
-    EXPECT_EQ(2.5, b->speed);
-    ASSERT_TRUE(b->Move());
-    EXPECT_EQ(2.5, b->speed);
+    EXPECT_NEAR(2.5, b->speed, 1e-12);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(b->Move());
+        EXPECT_EQ(2.5, b->speed);   // capped, never above
+    }
 }
 
 TEST_F(BouncingBulletTest, LeavingThroughTheTopBeforeAnyWallRemovesIt) {

@@ -239,6 +239,16 @@ TEST_F(GamePlayback, EmptySlotEndsOnTheFirstFrame) {
     EXPECT_EQ(NextScene, SceneTitle);
 }
 
+TEST_F(GamePlayback, SlotWithUnequalLogsPlaysWhatBothHold) {
+    StartPlayback({BtnRight, BtnRight, BtnRight}, {1, 2});
+    Frame();
+    Frame();
+    EXPECT_FALSE(game->Finished);
+    Frame();   // no seed for a third frame: the replay ends instead of reading past it
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(NextScene, SceneTitle);
+}
+
 class GameBackdrop : public GameFixture {
 protected:
     int Petals() {

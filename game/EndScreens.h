@@ -1,0 +1,62 @@
+// Pieces shared by the pause menu and the end-of-run screens (game over,
+// clear, replay save, retry menu): the timer values of a choice, the fade
+// that follows it, the dimming panel, the gear cursor pairs and the Esc hint.
+#pragma once
+
+#include <cstdint>
+
+class scGame;
+
+// After a choice the screen timer (stageFrame) jumps to one of two values and
+// the screen fades out over the next 30 frames; no input is read meanwhile.
+constexpr int32_t kPathA = 200000000;
+constexpr int32_t kPathB = 200000100;
+constexpr int32_t kChoiceFadeFrames = 30;
+constexpr int32_t kPathAEnd = kPathA + kChoiceFadeFrames;
+constexpr int32_t kPathBEnd = kPathB + kChoiceFadeFrames;
+// The replay-save screen shows the saved row this long before its fade.
+constexpr int32_t kSavedRowFrames = 60;
+
+// Opacity factor of a screen's contents at timer t: 1 until a choice, then
+// falling to 0 over the fade of path A or B.
+double ChoiceFade(int32_t t);
+
+// "ConfigBase.png" over the whole screen at the given alpha (clamped 0..255).
+void DrawDim(int alpha);
+
+// The pair of turning "gear40.png" cursors, centred on two points.
+struct CursorPoints {
+    int leftX, leftY, rightX, rightY;
+};
+void DrawCursorPair(const CursorPoints& p, int32_t drawCount);
+// The pair for an animated cursor (100 per item) over a menu whose items have
+// these points: at rest on its item, gliding between two items while moving.
+void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount);
+
+// The pulsing "EscSprite.png" hint at (420, 440), its alpha scaled by e.
+void DrawEscHint(int32_t drawCount, double e);
+
+// ---- Game-over and clear screens -------------------------------------------
+// Everything that differs between the two; the screens share the rest.
+struct ResultLook {
+    const int* letters;   // the title's sheet cells
+    int letterCount;
+    int dimFrames;        // D: the dim reaches 100 after this many frames
+    int letterX0, letterStart, letterStep, letterFadeFrames;
+    int titleY0, titleRise, titleRiseFrame;   // Y0, R, U
+    int scoreFrom, scoreFadeFrames, scoreSlideFrame;   // S, fade, T
+    int menuFrom;         // M0
+};
+extern const ResultLook GameOverLook;
+extern const ResultLook ClearLook;
+
+// Draws the screen for the scene's current timer and mode (an "again" mode
+// shows the intro finished and fades the whole screen in).
+void DrawResultScreen(scGame& game, const ResultLook& look);
+// Menu input of the two screens: from the given frame of the screen (timer
+// above it) until a choice. Fire, up and down are read held, not pressed.
+void ResultMenuInput(scGame& game, int32_t openFrame);
+
+// The clear bonus for the ship's remaining lives, bombs and power at the
+// run's difficulty.
+double ClearBonus(int32_t lives, int32_t bombs, float power);
