@@ -65,6 +65,18 @@ std::vector<float> RenderTrack(int track) {
             for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, Silence, nullptr);
         });
     }
+    // A synth that keeps the soundfont loaded for the whole run: later loads
+    // of the same file then come from FluidSynth's cache in a few
+    // milliseconds instead of parsing the file again for every track.
+    static fluid_synth_t* keeper = [] {
+        fluid_settings_t* ks = new_fluid_settings();
+        fluid_settings_setint(ks, "synth.dynamic-sample-loading", 1);
+        fluid_synth_t* k = new_fluid_synth(ks);
+        if (k) fluid_synth_sfload(k, VELMORA_SOUNDFONT, 0);
+        return k;   // lives until the process ends, with its settings
+    }();
+    (void)keeper;
+
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kMusicSampleRate);
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);

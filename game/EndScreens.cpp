@@ -1,26 +1,149 @@
-// The end-of-run screens: game over, clear, replay save and the retry menu.
-// Until their menus, the score entry and the replay-save slots exist, each of
-// them shows the field once and ends the run for the title scene.
-#include "app/Scene.h"
+#include "game/EndScreens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/ScreenHelpers.h"
+#include "enemies/CItem.h"
+#include "game/HighScores.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
 namespace {
-void ShowFieldAndLeave(scGame& game) {
-    ClearScreen();
-    game.DrawField();
-    SetBlendMode(BlendNone, 255);
-    game.fps.Draw(616, 468);
-    PresentFrame();
-    game.Finished = true;
-    NextScene = SceneTitle;
+constexpr double kPi = std::numbers::pi;
+
+struct EndPictures {
+    ImageSlot& dim = Image("graphic\\system\\Config\\ConfigBase.png");
+    ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");
+    ImageSlot& esc = Image("graphic\\system\\config\\EscSprite.png");
+    ImageSlot& menu = Image("graphic\\system\\GameEnd\\ReplaySprite1.png");
+    ImageSlot& scoreLabel = Image("graphic\\system\\GameEnd\\ReplaySprite3.png");
+    ImageSlot& rankLabel = Image("graphic\\system\\GameEnd\\ReplaySprite4.png");
+};
+EndPictures& Pics() {
+    static EndPictures pics;
+    return pics;
 }
+
+// A value that holds until frame `from`, turns over half a cosine wave in
+// `frames` frames and holds its negative afterwards.
+double Glide(double value, int t, int from, int frames) {
+    if (t <= from) return value;
+    if (t >= from + frames) return -value;
+    return value * std::cos(static_cast<double>(t - from) / frames * kPi);
+}
+
+bool AgainMode(int mode) { return mode == ModeGameOverAgain || mode == ModeClearAgain; }
 }  // namespace
 
-void scGame::GameOverFrame() { ShowFieldAndLeave(*this); }
+const ResultLook GameOverLook = {GameOverImages, 8, 20, 60, 20, 8, 20, 110, 70, 70, 80, 30, 150, 160};
+const ResultLook ClearLook = {GameClearImages, 9, 50, 30, 50, 10, 40, 100, 80, 160, 180, 40, 210, 240};
 
-void scGame::ClearFrame() { ShowFieldAndLeave(*this); }
+double ChoiceFade(int32_t t) {
+    if (t < kPathA) return 1.0;
+    if (t < kPathB) return 1.0 - static_cast<double>(t - kPathA) / kChoiceFadeFrames;
+    return 1.0 - static_cast<double>(t - kPathB) / kChoiceFadeFrames;
+}
 
-void scGame::ReplaySaveFrame() { ShowFieldAndLeave(*this); }
+void DrawDim(int alpha) {
+    SetBlendMode(BlendAlpha, std::clamp(alpha, 0, 255));
+    DrawImage(0, 0, GetImage(Pics().dim), 1);
+    SetBlendMode(BlendNone, 255);
+}
 
-void scGame::RetryMenuFrame() { ShowFieldAndLeave(*this); }
+void DrawCursorPair(const CursorPoints& p, int32_t drawCount) {
+    const int gear = GetImage(Pics().gear);
+    const double angle = drawCount * 0.1;
+    DrawImageRotated(p.leftX, p.leftY, 1.0, angle, gear, 1);
+    DrawImageRotated(p.rightX, p.rightY, 1.0, angle, gear, 1);
+}
+
+void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount) {
+    const CursorSpan s = CursorPosition(cursor);
+    const int from = std::clamp(s.lower / 100, 0, itemCount - 1);
+    const int to = std::min(from + 1, itemCount - 1);
+    const CursorPoints& a = items[from];
+    const CursorPoints& b = items[to];
+    auto mix = [&](int p, int q) { return static_cast<int>(p + (q - p) * s.fraction); };
+    DrawCursorPair({mix(a.leftX, b.leftX), mix(a.leftY, b.leftY), mix(a.rightX, b.rightX), mix(a.rightY, b.rightY)},
+                   drawCount);
+}
+
+void DrawEscHint(int32_t drawCount, double e) {
+    SetBlendMode(BlendAlpha, static_cast<int>((std::cos(drawCount * 0.04) * 50 + 170) * e));
+    DrawImage(420, 440, GetImage(Pics().esc), 1);
+    SetBlendMode(BlendNone, 255);
+}
+
+void DrawResultScreen(scGame& g, const ResultLook& look) {
+    const int32_t t = g.stageFrame;
+    const bool again = AgainMode(g.mode);
+    // An "again" screen shows its intro finished and fades in as a whole.
+    const int tt = again ? t + 1000 : t;
+    double e = ChoiceFade(t);
+    if (again && t < 40) e = t / 40.0;
+
+    g.DrawField();
+    DrawDim(static_cast<int>(std::min(100, tt * 100 / look.dimFrames) * e));
+
+    for (int i = 0; i < look.letterCount; ++i) {
+        const int start = look.letterStart + look.letterStep * i;
+        if (!FadeIn(tt, start, start + look.letterFadeFrames, e)) continue;
+        const int x = look.letterX0 + 64 * i + (i > 3 ? 20 : 0) - (i >= 6 ? 10 * i - 50 : 0);
+        const double r = Glide(look.titleRise, tt, look.titleRiseFrame, 40);
+        DrawImage(x, static_cast<int>(look.titleY0 + r), look.letters[i], 1);
+    }
+
+    EndPictures& p = Pics();
+    if (FadeIn(tt, look.scoreFrom, look.scoreFrom + look.scoreFadeFrames, e)) {
+        const int rank = HighScoreRank(Difficulty, g.score);
+        // Without a rank the score stays where it first appeared.
+        const double m = rank >= 0 ? Glide(1.0, tt, look.scoreSlideFrame, 30) : 1.0;
+        const double v = 105 * m, w = 25 * m, h = 80 * m, in = 135 * m;
+        char text[16];
+        std::snprintf(text, sizeof text, "%07u", static_cast<unsigned>(g.score));
+        DrawGlyphText(static_cast<int>(335 + w), static_cast<int>(305 - v), text, static_cast<int>(std::strlen(text)));
+        DrawImage(static_cast<int>(35 + w), static_cast<int>(305 - v), GetImage(p.scoreLabel), 1);
+        if (rank >= 0) {
+            std::snprintf(text, sizeof text, "%01d", rank + 1);
+            DrawGlyphText(static_cast<int>(420 - in), static_cast<int>(330 - h), text, 1);
+            DrawImage(static_cast<int>(375 - in), static_cast<int>(330 - h), GetImage(p.rankLabel), 1);
+        }
+    }
+
+    if (FadeIn(tt, look.menuFrom, look.menuFrom + 40, e)) {
+        DrawImage(80, 160, GetImage(p.menu), 1);
+        if (g.menuCursor <= 100) {
+            const float f = 1.0f - g.menuCursor / 100.0f;
+            const int y = static_cast<int>((1.0f - f) * 345.0f + f * 280.0f);
+            DrawCursorPair({200, y, 420, y}, g.drawCount);
+        }
+    }
+    SetBlendMode(BlendNone, 255);
+}
+
+void ResultMenuInput(scGame& g, int32_t openFrame) {
+    if (g.stageFrame <= openFrame || g.stageFrame >= kPathA) return;
+    if (Held(BtnShot)) {
+        PlaySe(SeSelect);
+        g.stageFrame = g.menuCursor == 100 ? kPathA : kPathB;
+    } else if (Held(BtnUp) && g.menuCursor == 100) {
+        PlaySe(SeCursor);
+        StartCursorUp(g.menuCursor);
+    } else if (Held(BtnDown) && g.menuCursor == 0) {
+        PlaySe(SeCursor);
+        StartCursorDown(g.menuCursor);
+    }
+    StepCursor(g.menuCursor);
+}
+
+double ClearBonus(int32_t lives, int32_t bombs, float power) {
+    // power is single precision, so the sum inside is too.
+    const float stock = static_cast<float>((lives * 5 + 5 + bombs) * 10000) + power * 50.0f;
+    return DifficultyRate() * stock;
+}

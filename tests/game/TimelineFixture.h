@@ -33,6 +33,15 @@ protected:
         DeleteAll(EffectPool);
         DeleteAll(ItemPool);
     }
+    // A boss (or the mid-boss) that held the timeline leaves at once, as its
+    // exit would: the timeline resumes after the frame that started the fight.
+    void EndFight() {
+        DeleteAll(BossPool);
+        if (TimelineResumeFrame != 0) {
+            game->stageFrame = TimelineResumeFrame;
+            TimelineResumeFrame = 0;
+        }
+    }
     // `count` timeline frames from `from` (the first evaluated frame); the
     // (stage, frame) pairs evaluated, in order.
     std::vector<std::pair<int, int>> Walk(int from, int count) {
@@ -43,6 +52,7 @@ protected:
             seen.emplace_back(game->stage, game->stageFrame);
             RunTimeline();
             ClearField();
+            EndFight();
         }
         return seen;
     }

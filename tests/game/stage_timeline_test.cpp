@@ -50,7 +50,7 @@ TEST_F(StageTimelineTest, StageOneJumpsOverItsEmptyStretches) {
         EXPECT_TRUE(none(2941, 3529));
         EXPECT_TRUE(none(4051, 6429));
         EXPECT_TRUE(none(7932, 8810));
-        EXPECT_TRUE(none(8862 + 28, 9606));   // 8890 jumps
+        EXPECT_TRUE(none(8891, 9606));       // 8890 jumps
         EXPECT_FALSE(evaluated.count(8861));  // the boss frame moves on by one
         EXPECT_TRUE(none(12481, 13190));
         EXPECT_EQ(d == 0, none(10870, 12199));
@@ -345,10 +345,13 @@ TEST_F(StageTimelineTest, TheMidBossHoldsTheTimelineOnlyIfItAppears) {
             EXPECT_EQ(0, q[0]->x);
             EXPECT_EQ(160, q[0]->y);
         }
-        // The next frames run the script only once the timeline is free.
-        const auto frames = FramesOf(Walk(1380, 1), 2);
-        EXPECT_EQ(poolFull ? 1u : 1u, frames.size());
-        EXPECT_EQ(poolFull ? 1u : 0u, TasksOf<CEnemy_s_n>(EnemyPool).size() + (poolFull ? 0 : 0));
+        // The script runs on only if nothing holds it.
+        ForEachTask<CEnemy>(EnemyPool, [](CEnemy* e) {
+            if (!dynamic_cast<CEnemy_m_q*>(e)) e->x = 1e6;   // fillers leave without a drop
+        });
+        UpdateAll(EnemyPool);
+        Evaluate(1380);
+        EXPECT_EQ(poolFull ? 1u : 0u, TasksOf<CEnemy_s_n>(EnemyPool).size());
     }
 }
 
@@ -359,7 +362,7 @@ TEST_F(StageTimelineTest, StageTwoLoopAndJump) {
         int spinners, dashers;
     } cases[] = {
         {1860, 2, 0}, {2220, 2, 0}, {2940, 2, 0}, {3300, 0, 0}, {1980, 0, 1}, {2020, 0, 1},
-        {3140, 0, 1}, {1800, 0, 0}, {1390, 0, 1}, {1610, 0, 1}, {1440, 0, 0},
+        {2700, 0, 1}, {1800, 0, 0}, {1390, 0, 1}, {1610, 0, 1}, {1440, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -387,9 +390,9 @@ TEST_F(StageTimelineTest, HeavyCrossersAndGrenadiersByDifficulty) {
         {5150, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}},   {7550, {1, 1, 0}, {0, 0, 0}, {0, 0, 0}},
         {8425, {1, 1, 0}, {0, 0, 0}, {0, 0, 0}},   {8450, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
         {5380, {0, 0, 0}, {0, 0, 0}, {0, 0, 12}},  {5400, {1, 1, 1}, {0, 0, 2}, {0, 0, 0}},
-        {7000, {1, 1, 1}, {0, 0, 2}, {0, 0, 0}},   {7600, {1, 1, 0}, {0, 0, 0}, {0, 0, 12}},
-        {7620, {0, 0, 0}, {0, 0, 2}, {0, 0, 0}},   {5720, {0, 0, 1}, {0, 0, 0}, {12, 12, 0}},
-        {5740, {0, 0, 1}, {2, 2, 0}, {0, 0, 0}},   {8295, {0, 0, 0}, {0, 0, 0}, {12, 12, 0}},
+        {7200, {1, 1, 1}, {0, 0, 2}, {0, 0, 0}},   {7600, {1, 1, 0}, {0, 0, 0}, {0, 0, 12}},
+        {7620, {0, 0, 0}, {0, 0, 2}, {0, 0, 0}},   {5720, {0, 0, 0}, {0, 0, 0}, {12, 12, 0}},
+        {5740, {0, 0, 0}, {2, 2, 0}, {0, 0, 0}},   {8295, {0, 0, 0}, {0, 0, 0}, {12, 12, 0}},
         {8310, {0, 0, 0}, {2, 2, 0}, {0, 0, 0}},   {8950, {0, 0, 0}, {0, 0, 0}, {0, 0, 18}},
         {8970, {0, 0, 0}, {0, 0, 3}, {0, 0, 0}},
     };

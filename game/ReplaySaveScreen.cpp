@@ -1,0 +1,104 @@
+// The replay-save screen (mode 5 after a game over, 6 after a clear): the
+// five slots with their dates; fire stores the run in the chosen slot, Esc
+// goes back to the screen it came from.
+#include <cstdio>
+
+#include "app/Scene.h"
+#include "core/Assets.h"
+#include "core/Input.h"
+#include "core/Save.h"
+#include "core/ScreenHelpers.h"
+#include "game/EndScreens.h"
+#include "game/scGame.h"
+#include "platform/Platform.h"
+
+namespace {
+struct SavePictures {
+    ImageSlot& numbers = Image("graphic\\system\\Replay\\NumberSprite.png");
+    ImageSlot& title = Image("graphic\\system\\GameEnd\\ReplaySprite2.png");
+};
+SavePictures& Pics() {
+    static SavePictures pics;
+    return pics;
+}
+
+// "(????/??/??)", spelt out so that no compiler reads trigraphs in it.
+constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
+
+constexpr int kSlots = 5;
+int SlotRowY(int slot) { return 149 + 46 * slot; }
+
+const CursorPoints kSlotCursor[kSlots] = {
+    {50, 169, 555, 169}, {50, 215, 555, 215}, {50, 261, 555, 261}, {50, 307, 555, 307}, {50, 353, 555, 353},
+};
+
+// Input is read from the screen's 51st frame until a save or Esc.
+constexpr int32_t kInputFrom = 51;
+constexpr int32_t kSaved = kPathA - kSavedRowFrames;
+
+void DrawSlots(const scGame& g, double e) {
+    SavePictures& p = Pics();
+    DrawImage(45, 40, GetImage(p.numbers), 1);
+    DrawImage(45, 40, GetImage(p.title), 1);
+    for (int s = 0; s < kSlots; ++s) {
+        const ReplaySlot& r = ReplaySlots[s];
+        const int y = SlotRowY(s);
+        if (r.Empty()) {
+            DrawGlyphText(210, y, kEmptySlotText, 12);
+            continue;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
+        DrawGlyphText(210, y, text, 12);
+        // The code may come from a file; only the sheet's cells are drawn.
+        if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
+            DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
+    }
+    DrawMenuCursor(g.menuCursor, kSlotCursor, kSlots, g.drawCount);
+    DrawEscHint(g.drawCount, e);
+}
+}  // namespace
+
+void scGame::ReplaySaveFrame() {
+    const double e = ChoiceFade(stageFrame);
+    ClearScreen();
+    DrawField();
+    DrawDim(100);
+    if (FadeIn(stageFrame, 0, 50, e)) DrawSlots(*this, e);
+    SetBlendMode(BlendNone, 255);
+    fps.Draw(616, 468);
+    PresentFrame();
+
+    if (stageFrame >= kInputFrom && stageFrame < kSaved) {
+        const bool rest = CursorAtRest(menuCursor);
+        if (Pressed(BtnShot) && rest) {
+            SaveReplay(menuCursor / 100);
+            stageFrame = kSaved;
+        } else if (Pressed(BtnUp) && rest && menuCursor != 0) {
+            PlaySe(SeCursor);
+            StartCursorUp(menuCursor);
+        } else if (Pressed(BtnDown) && rest && menuCursor != 100 * (kSlots - 1)) {
+            PlaySe(SeCursor);
+            StartCursorDown(menuCursor);
+        } else if (Pressed(BtnEsc)) {
+            PlaySe(SeCancel);
+            stageFrame = kPathB;
+        }
+        StepCursor(menuCursor);
+    }
+
+    if (stageFrame == kPathAEnd) {
+        if (mode == ModeSaveAfterClear) {
+            Finished = true;
+            NextScene = SceneTitle;
+            return;
+        }
+        mode = ModeRetryMenuAfterSave;
+    } else if (stageFrame == kPathBEnd) {
+        mode = mode == ModeSaveAfterGameOver ? ModeGameOverAgain : ModeClearAgain;
+    } else {
+        return;
+    }
+    stageFrame = 0;
+    menuCursor = 0;
+}
