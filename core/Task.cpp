@@ -19,7 +19,8 @@ TaskList::TaskList(int capacity, int slotSize)
     : MaxTaskSize(slotSize), MaxNumTask(capacity), NumFreeTask(capacity) {
     // Slots hold objects with doubles and vtables: keep them 16-byte aligned.
     MaxTaskSize = (MaxTaskSize + 15) & ~15;
-    block_.reset(new (std::align_val_t(16)) unsigned char[static_cast<std::size_t>(capacity + 2) * MaxTaskSize]);
+    block_ = static_cast<unsigned char*>(
+        ::operator new[](static_cast<std::size_t>(capacity + 2) * MaxTaskSize, std::align_val_t(16)));
     ActiveTask = new (Slot(0)) TaskNode;
     ActiveTask->prev = ActiveTask->next = ActiveTask;
     FreeTask = reinterpret_cast<TaskNode*>(Slot(1));
@@ -27,7 +28,7 @@ TaskList::TaskList(int capacity, int slotSize)
     FreeLink(Slot(capacity + 1)) = Slot(1);
 }
 
-TaskList::~TaskList() = default;
+TaskList::~TaskList() { ::operator delete[](block_, std::align_val_t(16)); }
 
 void* TaskList::Allocate(std::size_t t) {
     if (t > static_cast<std::size_t>(MaxTaskSize)) Fail("t<=(size_t)task_list->MaxTaskSize", 43);

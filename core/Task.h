@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 // The link part of a task. The pools' two sentinel slots are bare nodes; every
 // real task is a CTask, which begins with one.
@@ -51,8 +50,8 @@ public:
     CTask* Next(const CTask* t) const;    // the task after t or nullptr
 
 private:
-    std::unique_ptr<unsigned char[]> block_;
-    unsigned char* Slot(int k) const { return block_.get() + static_cast<std::size_t>(k) * MaxTaskSize; }
+    unsigned char* block_;
+    unsigned char* Slot(int k) const { return block_ + static_cast<std::size_t>(k) * MaxTaskSize; }
 };
 
 // Declares the class-level allocation of a family: every class derived from the

@@ -7,17 +7,10 @@
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
 #include "core/Settings.h"
+#include "core/TextWrap.h"
 #include "platform/Platform.h"
 
 namespace {
-// Bytes of the UTF-8 sequence a lead byte starts (1 for a stray byte).
-size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 const std::vector<std::string>& StoryLines() {
     static const std::vector<std::string> lines = WrapStoryText(StoryText);
     return lines;
@@ -31,7 +24,7 @@ ImageSlot& MainPicture() {
 constexpr int kSkipButtons = BtnShot | BtnBomb | BtnA | BtnS | BtnSlow | BtnSpace | BtnEsc;
 }  // namespace
 
-int StoryCharColumns(unsigned char leadByte) { return leadByte < 0x80 ? 1 : 2; }
+int StoryCharColumns(unsigned char leadByte) { return CharColumns(leadByte); }
 
 std::vector<std::string> WrapStoryText(std::string_view text) {
     std::vector<std::string> lines;
@@ -50,7 +43,7 @@ std::vector<std::string> WrapStoryText(std::string_view text) {
             continue;
         }
         const unsigned char lead = static_cast<unsigned char>(text[p]);
-        const size_t len = std::min(Utf8Length(lead), text.size() - p);
+        const size_t len = std::min(Utf8CharLength(lead), text.size() - p);
         const int w = StoryCharColumns(lead);
         if (cols + w > StoryLineColumns) {   // a wide character at column 35
             finish();

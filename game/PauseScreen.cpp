@@ -1,6 +1,8 @@
 // The pause menu: resume, retry the current stage, title, quit. It draws the
 // frozen field (or the frozen conversation) dimmed; its frames are neither
 // recorded nor counted on the stage timeline.
+#include <algorithm>
+
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"

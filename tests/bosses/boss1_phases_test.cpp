@@ -45,12 +45,14 @@ TEST_F(Boss1EntryTest, DiveReachesTheBottomOnFrame27ClearsTheFieldAndTheFightBeg
     EXPECT_EQ(27, boss->mark);
     EXPECT_TRUE(All<CBullet>(BulletPool).empty());
     EXPECT_TRUE(All<CEnemy>(EnemyPool).empty());
-    // Bullets first, then enemies, each leaves a puff where it was.
-    auto puffs = All<CBossEffect>(EffectPool);
+    // Bullets first, then enemies, each leaves a puff (kind 9) where it was;
+    // the sparkles of the body are kind 7.
+    std::vector<CBossEffect*> puffs;
+    for (CBossEffect* e : All<CBossEffect>(EffectPool))
+        if (e->kind == 9) puffs.push_back(e);
     ASSERT_EQ(5u, puffs.size());
     for (int i = 0; i < 5; ++i) {
         const auto& p = i < 3 ? bullets[i] : enemies[i - 3];
-        EXPECT_EQ(9, puffs[i]->kind);
         EXPECT_EQ(p[0], puffs[i]->x);
         EXPECT_EQ(p[1], puffs[i]->y);
     }
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, Boss1ChainTest,
                                            ChainCase{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}},
                                            ChainCase{2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}}),
                          [](const ::testing::TestParamInfo<ChainCase>& info) {
-                             return "D" + std::to_string(info.param.difficulty);
+                             return std::string("D") += std::to_string(info.param.difficulty);
                          });
 
 struct ExitCase {
@@ -151,8 +153,8 @@ TEST_P(Boss1ExitTest, FliesOffDroppingOneBombItem) {
 INSTANTIATE_TEST_SUITE_P(Sides, Boss1ExitTest,
                          ::testing::Values(ExitCase{140, 3}, ExitCase{140.5, -3}, ExitCase{-200, 3}),
                          [](const ::testing::TestParamInfo<ExitCase>& info) {
-                             return info.param.mark > 0 ? "Right_" + std::to_string(info.index)
-                                                        : "Left_" + std::to_string(info.index);
+                             std::string name = info.param.mark > 0 ? "Right_" : "Left_";
+                             return name += std::to_string(info.index);
                          });
 
 // Body shapes by pose against a shot (radius 10, so the reach is 35).

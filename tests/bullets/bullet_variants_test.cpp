@@ -22,6 +22,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 constexpr double kPi = std::numbers::pi;
 
 class BulletVariantTest : public GameFixture {
@@ -178,7 +180,9 @@ TEST_F(BouncingBulletTest, SideWallsTurnItDownwards) {
         ASSERT_TRUE(b->Move());
         EXPECT_EQ(c.kind, b->kind);
         EXPECT_DOUBLE_EQ(c.newAngle, b->angle);
-        if (c.kind == 104) EXPECT_EQ(c.wallX, b->x);
+        if (c.kind == 104) {
+            EXPECT_EQ(c.wallX, b->x);
+        }
         EXPECT_DOUBLE_EQ(2.0, b->radius);
         delete b;
     }
@@ -221,7 +225,9 @@ TEST_F(BouncingBulletTest, ReEntryAtTheTopDropsTheLateVolleysOnHAndEx) {
         EXPECT_EQ(0.05, b->accel);
         EXPECT_GE(b->angle, 40);
         EXPECT_LE(b->angle, 120);
-        if (c.stays) EXPECT_EQ(c.variant + 100, b->variant);
+        if (c.stays) {
+            EXPECT_EQ(c.variant + 100, b->variant);
+        }
         delete b;
     }
 }

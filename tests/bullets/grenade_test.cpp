@@ -18,6 +18,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 class GrenadeTest : public GameFixture {
 protected:
     int savedSeVolume = 0;

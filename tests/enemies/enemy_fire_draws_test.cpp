@@ -12,6 +12,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 using EnemyDrawsTest = EnemyTypesFixture;
 
 TEST_F(EnemyDrawsTest, CrossersDrawPerFiringFrame) {

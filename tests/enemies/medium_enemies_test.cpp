@@ -19,6 +19,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 constexpr double kPi = std::numbers::pi;
 
 using MediumEnemyTest = EnemyTypesFixture;

@@ -17,6 +17,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 constexpr double kPi = std::numbers::pi;
 
 class MidBossTest : public EnemyTypesFixture {

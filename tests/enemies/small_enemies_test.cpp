@@ -18,6 +18,8 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+
 constexpr double kPi = std::numbers::pi;
 
 using SmallEnemyTest = EnemyTypesFixture;

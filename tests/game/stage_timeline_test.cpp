@@ -25,6 +25,9 @@
 
 namespace {
 
+using enemies_test::TasksOf;
+using enemies_test::CTestEnemy;
+
 using StageTimelineTest = TimelineFixture;
 
 // The burst effects (kind 10) alive at (x, y).
