@@ -210,16 +210,17 @@ void PaintCatAura(Canvas& c, int set, int frame) {
     cairo_t* cr = c.cr();
     const double cx = 64, cy = 64;
     // Lean by the boss's place: right sets lean right, left sets left.
-    const double leans[5] = {0, 0.5, -0.5, 0.25, -0.25};
+    const double leans[5] = {0, 1.0, -1.0, 0.5, -0.5};
     const double lean = leans[set];
     Glow(cr, cx, cy, 46, Hex(0xff9030, 0.35));
     for (int i = 0; i < 14; ++i) {
         double a = 2 * M_PI * i / 14;
         double base = 26;
         double flick = Hash01(uint32_t(i), uint32_t(frame), uint32_t(set) + 40);
-        double len = 18 + 22 * flick + 14 * std::max(0.0, -std::sin(a));   // taller above
-        double tipA = a + lean * 0.6;   // the tips lean with the set
-        double tx = cx + (base + len) * std::cos(tipA) + lean * 16, ty = cy + (base + len) * std::sin(tipA) - 6;
+        // Taller above, and longer on the side the set leans to.
+        double len = 14 + 18 * flick + 12 * std::max(0.0, -std::sin(a)) + 10 * lean * std::cos(a);
+        double tipA = a + lean * 0.35 * std::sin(a + M_PI / 2);
+        double tx = cx + (base + len) * std::cos(tipA), ty = cy + (base + len) * std::sin(tipA) - 6;
         cairo_move_to(cr, cx + base * std::cos(a - 0.22), cy + base * std::sin(a - 0.22));
         cairo_curve_to(cr, cx + (base + len * 0.5) * std::cos(a - 0.1), cy + (base + len * 0.5) * std::sin(a - 0.1), tx, ty, tx, ty);
         cairo_curve_to(cr, tx, ty, cx + (base + len * 0.5) * std::cos(a + 0.15), cy + (base + len * 0.5) * std::sin(a + 0.15),

@@ -253,25 +253,25 @@ void PaintBigBullet(Canvas& c, int n) {
     // The white cat's spirits: head leading, tail streaming behind; the face
     // stays upright in both images (bbullet2 flies down, bbullet3 up).
     const bool down = n == 2;
-    const double headY = down ? h * 0.68 : h * 0.32;
+    const double headY = down ? h * 0.66 : h * 0.34;
     const double tailDir = down ? -1 : 1;
-    Glow(cr, w / 2, headY, 22, Hex(0xc8e0ff, 0.55));
-    cairo_move_to(cr, w / 2 - 9, headY);
-    cairo_curve_to(cr, w / 2 - 10, headY + tailDir * 14, w / 2 + 12, headY + tailDir * 18, w / 2 + 2, headY + tailDir * 28);
-    cairo_curve_to(cr, w / 2 + 6, headY + tailDir * 16, w / 2 - 2, headY + tailDir * 10, w / 2 + 9, headY);
+    Glow(cr, w / 2, headY, 24, Hex(0xc8e0ff, 0.6));
+    cairo_move_to(cr, w / 2 - 11, headY);
+    cairo_curve_to(cr, w / 2 - 13, headY + tailDir * 16, w / 2 + 14, headY + tailDir * 20, w / 2 + 3, headY + tailDir * 31);
+    cairo_curve_to(cr, w / 2 + 8, headY + tailDir * 18, w / 2 - 2, headY + tailDir * 12, w / 2 + 11, headY);
     cairo_close_path(cr);
-    SetColor(cr, Hex(0xe8f0ff, 0.85));
+    SetColor(cr, Hex(0xe8f0ff, 0.9));
     cairo_fill(cr);
     for (int s : {-1, 1}) {   // ears
-        cairo_move_to(cr, w / 2 + s * 10, headY - 4);
-        cairo_line_to(cr, w / 2 + s * 11, headY - 16);
-        cairo_line_to(cr, w / 2 + s * 3, headY - 9);
+        cairo_move_to(cr, w / 2 + s * 13, headY - 5);
+        cairo_line_to(cr, w / 2 + s * 14, headY - 20);
+        cairo_line_to(cr, w / 2 + s * 4, headY - 11);
         cairo_close_path(cr);
     }
-    cairo_arc(cr, w / 2, headY, 11.5, 0, 2 * M_PI);
-    FillWithCore(cr, w / 2, headY, 12, Hex(0xa8c8ff));
+    cairo_arc(cr, w / 2, headY, 14.5, 0, 2 * M_PI);
+    FillWithCore(cr, w / 2, headY, 15, Hex(0xa8c8ff));
     for (int s : {-1, 1}) {   // eyes
-        cairo_arc(cr, w / 2 + s * 4.5, headY - 1, 1.8, 0, 2 * M_PI);
+        cairo_arc(cr, w / 2 + s * 5.5, headY - 1, 2.2, 0, 2 * M_PI);
         SetColor(cr, Hex(0x2040a0));
         cairo_fill(cr);
     }

@@ -32,7 +32,10 @@ TaskList::~TaskList() { ::operator delete[](block_, std::align_val_t(16)); }
 
 void* TaskList::Allocate(std::size_t t) {
     if (t > static_cast<std::size_t>(MaxTaskSize)) Fail("t<=(size_t)task_list->MaxTaskSize", 43);
-    if (NumFreeTask <= 0) return nullptr;
+    if (NumFreeTask <= 0) {
+        ++RefusedCount;
+        return nullptr;
+    }
     void* head = FreeTask;
     void* slot = FreeLink(head);
     FreeLink(head) = FreeLink(slot);

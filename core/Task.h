@@ -33,6 +33,10 @@ public:
     int MaxTaskSize;
     int MaxNumTask;
     int NumFreeTask;
+    // Creations refused because the pool was full (never reset). Not game
+    // state: the whole-game checks read it to tell expected overflows from
+    // unexpected ones.
+    long RefusedCount = 0;
 
     TaskList(int capacity, int slotSize);
     ~TaskList();

@@ -117,8 +117,8 @@ TEST_F(GrenadeTest, GrenadeShakesBeforeItBursts) {
     EXPECT_EQ(100, g->y);
     g->Move();   // age 46
     const float a = 46.0f * 46.0f * 46.0f;
-    EXPECT_DOUBLE_EQ(3 * std::cos(a), g->x);
-    EXPECT_DOUBLE_EQ(100 + 3 * std::sin(a), g->y);
+    EXPECT_EQ(0.0 + 3 * std::cos(a), g->x);
+    EXPECT_EQ(100.0 + 3 * std::sin(a), g->y);   // the jitter itself is a float
 }
 
 TEST_F(GrenadeTest, FragmentsAccelerateUpToTheCapOfTheDifficulty) {

@@ -127,7 +127,9 @@ TEST_F(SmallEnemyTest, FormationFacesDownWhileFiringAndNeverLeavesOnN) {
         const int made = BulletsOfMove(e);
         EXPECT_EQ(f >= 60 && f < 220 ? 1 : 0, e->state) << f;
         if (f >= 220) leaving += made;
-        if (f >= 80 && f <= 200 && f % 40 == 0) EXPECT_EQ(1, made) << f;
+        if (f >= 80 && f <= 200 && f % 40 == 0) {
+            EXPECT_EQ(1, made) << f;
+        }
     }
     EXPECT_EQ(0, leaving);
 }

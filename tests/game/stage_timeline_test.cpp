@@ -21,6 +21,7 @@
 #include "enemies/Effects.h"
 #include "game/TimelineFixture.h"
 #include "player/CMyShip.h"
+#include "player/TestObjects.h"
 #include "support/RandomDraws.h"
 
 namespace {
@@ -57,7 +58,9 @@ TEST_F(StageTimelineTest, StageOneJumpsOverItsEmptyStretches) {
         EXPECT_FALSE(evaluated.count(8861));  // the boss frame moves on by one
         EXPECT_TRUE(none(12481, 13190));
         EXPECT_EQ(d == 0, none(10870, 12199));
-        if (d != 0) EXPECT_TRUE(evaluated.count(10870) && evaluated.count(12190));
+        if (d != 0) {
+            EXPECT_TRUE(evaluated.count(10870) && evaluated.count(12190));
+        }
         // Landing frames: the jump target itself is seen by the rules after the jump.
         for (int f : {3531, 6431, 8811, 9607, 13191}) EXPECT_TRUE(evaluated.count(f)) << f;
         // The last stage-1 frame switches to stage 2, which sees frame 0.
@@ -185,7 +188,9 @@ TEST_F(StageTimelineTest, MixedWavesOpenEachCycleWithAThrower) {
         Evaluate(c.frame);
         const auto b = TasksOf<CEnemy_m_b>(EnemyPool);
         ASSERT_EQ(c.x != 0 ? 1u : 0u, b.size());
-        if (c.x != 0) EXPECT_EQ(c.x, b[0]->x);
+        if (c.x != 0) {
+            EXPECT_EQ(c.x, b[0]->x);
+        }
     }
 }
 
@@ -259,17 +264,27 @@ TEST_F(StageTimelineTest, FormationsComeInColumnsOfSeven) {
     EXPECT_EQ(7u, TasksOf<CEnemy_s_d_>(EnemyPool).size());
 }
 
-TEST_F(StageTimelineTest, TheCatCriesAndTheFirstBossFrameMovesOn) {
+TEST_F(StageTimelineTest, TheCatCriesBeforeTheFirstBoss) {
     SeVolume = 40;
     ClearSePlayed();
     Evaluate(7931);
     EXPECT_TRUE(SeSlots[SeNeko1].played);
     EXPECT_EQ(8810, game->stageFrame);
-    ClearSePlayed();
-    // Without a first boss the timeline simply goes on, one frame further.
-    Evaluate(8860);
-    EXPECT_EQ(8861, game->stageFrame);
-    EXPECT_EQ(0, TimelineResumeFrame);
+}
+
+TEST_F(StageTimelineTest, TheFirstBossFrameMovesOnWhetherOrNotTheBossAppears) {
+    for (bool poolFull : {false, true}) {
+        SCOPED_TRACE(poolFull ? "boss pool full" : "room");
+        NewGame();
+        if (poolFull) while (new DummyBoss(0, -500, 1)) {}
+        const int bosses = BossPool->Count();
+        Evaluate(8860);
+        EXPECT_EQ(8861, game->stageFrame);
+        const bool entered = BossPool->Count() > bosses;
+        EXPECT_EQ(!poolFull, entered);
+        // An entry phase holds the timeline until just after its own frame.
+        EXPECT_EQ(entered ? 8861 : 0, TimelineResumeFrame);
+    }
 }
 
 TEST_F(StageTimelineTest, ABossHoldingTheTimelineDefersTheJumpUntilItLeaves) {

@@ -17,6 +17,7 @@
 #include "core/Settings.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "tools/sim/Bot.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/StateDump.h"
 #include "tools/sim/TestEnemy.h"
@@ -25,7 +26,7 @@ const char* const SimUsage =
     "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S] [--input FILE]\n"
     "                       [--frames N] [--snapshot LIST] [--hash-every K]\n"
     "                       [--screenshot FRAME:FILE.png] [--start-frame F] [--invincible]\n"
-    "                       [--test-enemy]\n";
+    "                       [--test-enemy] [--bot steady|random]\n";
 
 namespace {
 constexpr int64_t kMaxFrames = 1000000000;
@@ -182,6 +183,10 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
                 !ParseNumber(std::string_view(value).substr(0, colon), 1, kMaxFrames, n))
                 return bad("FRAME:FILE.png");
             o.screenshots.emplace_back(n, value.substr(colon + 1));
+        } else if (arg == "--bot") {
+            if (!needValue()) return false;
+            if (!MakeBot(value)) return bad(BotNames);
+            o.bot = value;
         } else if (arg == "--start-frame") {
             if (!needValue()) return false;
             if (!ParseNumber(value, 1, kMaxFrames, n)) return bad("a timeline frame from 1");
@@ -225,13 +230,14 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     for (const auto& [frame, file] : o.screenshots) shots[frame].push_back(file);
     auto nextSnapshot = o.snapshots.begin();
     InputCursor cursor(steps);
+    std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : MakeBot(o.bot, o.seed);
     TestEnemySchedule testEnemies;
     int64_t limit = o.frames > 0 ? o.frames : kDefaultFrameLimit;
     int64_t frame = 0;
     while (frame < limit && !game->Finished) {
         ++frame;
         if (o.testEnemy) testEnemies.BeforeFrame(*game);
-        HoldKeysFor(cursor.Next());
+        HoldKeysFor(bot ? bot->NextWord(*game, frame) : cursor.Next());
         UpdateInput();
         if (PumpMessages() != 0) {
             game->Finished = true;

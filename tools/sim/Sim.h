@@ -24,6 +24,7 @@ struct SimOptions {
     int64_t startFrame = 0;          // 0: the timeline starts at its frame 1
     bool invincible = false;
     bool testEnemy = false;
+    std::string bot;                 // --bot NAME: an automatic player instead of the script
 
     // Not on the command line (tests): play back replay slot `playbackSlot - 1`
     // instead of a live run, and look at the scene after every frame.

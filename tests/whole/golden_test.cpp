@@ -1,0 +1,131 @@
+// Golden replays: each recorded bot run plays back from golden.sav with the
+// very state hash of its trace on every 60th frame. Any change of game
+// behaviour shows here first; it is accepted only by recording the goldens
+// again on purpose (tools/regen-goldens.sh).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "tools/sim/StateDump.h"
+#include "whole/GoldenRuns.h"
+#include "whole/WholeRun.h"
+
+namespace {
+
+std::string Hex(uint64_t h) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+bool LoadGoldenSave() {
+    std::ifstream in(GoldenSavePath(), std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParseSave(bytes.data(), bytes.size());
+    return true;
+}
+
+class Golden : public WholeRunTest, public ::testing::WithParamInterface<GoldenRun> {};
+
+TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
+    const GoldenRun& run = GetParam();
+    SaveStateGuard guard;
+    ASSERT_TRUE(LoadGoldenSave()) << GoldenSavePath();
+    GoldenTrace golden;
+    ASSERT_TRUE(golden.Read(TracePath(GoldenDir(), run))) << TracePath(GoldenDir(), run);
+
+    const ReplaySlot& slot = ReplaySlots[run.slot];
+    ASSERT_EQ(static_cast<int64_t>(slot.inputs.size()), golden.frames) << "slot and trace are from different runs";
+    ASSERT_EQ(slot.difficultyCode, run.difficulty + 1);
+    ASSERT_EQ(slot.stage2Start, run.stage == 2 ? 1 : 0);
+    ASSERT_EQ(golden.difficulty, run.difficulty);
+
+    GoldenTrace played;
+    played.difficulty = run.difficulty;
+    played.stage = run.stage;
+    played.frames = golden.frames;
+    SimOptions o;
+    o.difficulty = run.difficulty;
+    o.stage = run.stage;
+    o.playbackSlot = run.slot + 1;
+    SimResult r = Play(o, [&](int64_t frame, scGame& g) {
+        if (frame <= golden.frames && frame % kTraceEvery == 0) played.hashes.emplace_back(frame, Hex(StateHash(g)));
+    });
+    // The playback ends by itself one frame after the recording.
+    EXPECT_EQ(r.framesRun, golden.frames + 1);
+    EXPECT_TRUE(r.finished);
+
+    // Builds are compared with each other through these files (.ci/run).
+    if (const char* out = std::getenv("VELMORA_TRACE_OUT"); out && *out)
+        std::ofstream(TracePath(out, run)) << played.Text(run);
+
+    ASSERT_EQ(played.hashes.size(), golden.hashes.size());
+    for (size_t i = 0; i < golden.hashes.size(); ++i)
+        ASSERT_EQ(played.hashes[i], golden.hashes[i])
+            << "golden run " << run.name << " parts from its recording by frame " << golden.hashes[i].first
+            << " (the previous traced frame still agreed); if the change is meant, run tools/regen-goldens.sh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(kGoldenRuns),
+                         [](const ::testing::TestParamInfo<GoldenRun>& i) {
+                             std::string n = i.param.name;
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
+// Not run by the suite: tools/regen-goldens.sh runs it to record the goldens
+// again (live bot runs, no invincibility) into VELMORA_GOLDEN_DIR.
+class GoldenRegen : public WholeRunTest {};
+
+TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
+    SaveStateGuard guard;
+    for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
+    for (auto& table : HighScoreTable)
+        for (auto& e : table) e = HighScoreEntry{};
+    for (const GoldenRun& run : kGoldenRuns) {
+        GoldenTrace trace;
+        trace.difficulty = run.difficulty;
+        trace.stage = run.stage;
+        SimOptions o;
+        o.difficulty = run.difficulty;
+        o.stage = run.stage;
+        o.bot = "steady";
+        o.frames = kGoldenFrameLimit;
+        std::vector<std::pair<int64_t, std::string>> hashes;
+        uint32_t score = 0;
+        SimResult r = Play(o, [&](int64_t frame, scGame& g) {
+            // Stop at the end of the run: the end-of-run screens are not
+            // recorded.
+            if (g.mode > 0) {
+                g.Finished = true;
+                return;
+            }
+            score = g.score;
+            if (frame % kTraceEvery == 0) hashes.emplace_back(frame, Hex(StateHash(g)));
+        });
+        trace.frames = static_cast<int64_t>(r.inputLog.size());
+        ASSERT_GT(trace.frames, 0);
+        for (const auto& h : hashes)
+            if (h.first <= trace.frames) trace.hashes.push_back(h);
+        ReplaySlot& slot = ReplaySlots[run.slot];
+        slot.score = score;
+        slot.year = 2000;
+        slot.month = slot.day = 1;
+        slot.difficultyCode = run.difficulty + 1;
+        slot.cleared = 0;
+        slot.stage2Start = run.stage == 2 ? 1 : 0;
+        slot.inputs = r.inputLog;
+        slot.seeds = r.seedLog;
+        std::ofstream(TracePath(GoldenDir(), run)) << trace.Text(run);
+        std::printf("golden %-9s %6lld frames, %3zu hashes, score %u\n", run.name,
+                    static_cast<long long>(trace.frames), trace.hashes.size(), score);
+    }
+    std::vector<uint8_t> bytes = SerializeSave();
+    std::ofstream(GoldenSavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace

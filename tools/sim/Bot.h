@@ -1,0 +1,28 @@
+// Automatic players for the headless runner (velmora-sim --bot NAME). A bot
+// looks at the field as it stood after the last frame, the way a person looks
+// at the screen, and answers only with the buttons to hold next: it never
+// touches the game state or either random generator, so a bot run records and
+// replays like any run played by hand.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class scGame;
+
+class Bot {
+public:
+    virtual ~Bot() = default;
+    // The logical button word to hold on frame `frame` (1 = the first).
+    virtual int NextWord(const scGame& game, int64_t frame) = 0;
+};
+
+// "steady": holds fire, drifts across the lower field away from the nearest
+// danger, bombs when a bullet is about to hit, and presses through dialogue.
+// "random": mashes the play buttons (never Pause or Esc) from its own
+// generator seeded with `seed`; for soaks.
+// nullptr for an unknown name.
+std::unique_ptr<Bot> MakeBot(std::string_view name, uint32_t seed = 1);
+
+extern const char* const BotNames;   // "steady, random"
