@@ -42,7 +42,7 @@ TEST_F(Boss1ReplayTest, FightReplaysFrameByFrame) {
     live.difficulty = 2;
     live.seed = 77;
     live.inputPath = script;
-    live.frames = 2300;
+    live.frames = 2800;
     live.startFrame = 8850;
     live.invincible = true;
     std::vector<uint64_t> liveHashes;

@@ -66,11 +66,11 @@ TEST(StageRun, StageOneOnEveryDifficulty) {
         {620, "CEnemy_s_a", 1},   {1000, "CEnemy_m_b", 1},  {2340, "CEnemy_m_b", 3},
         {3545, "CEnemy_m_e", 1},  {3605, "CEnemy_m_e_", 1}, {6560, "CEnemy_s_d", 7},
         {6800, "CEnemy_s_d_", 7}, {9700, "CEnemy_m_g", 2},  {13215, "CEnemy_m_b", 1},
-        {13400, "CEnemy_s_a", 1}, {15650, "CEnemy_s_a_", 1},
+        {13445, "CEnemy_s_a", 1}, {15650, "CEnemy_s_a_", 1},
     };
     std::set<int> frames;
     for (const auto& w : waves) frames.insert(w.frame);
-    frames.insert(3531);   // just after the jump: the earlier waves are gone
+    frames.insert(3531);   // just after the jump: only the throwers of 2330 still circle
 
     for (int d = 0; d <= 2; ++d) {
         SCOPED_TRACE(testing::Message() << "difficulty " << d);
@@ -83,7 +83,8 @@ TEST(StageRun, StageOneOnEveryDifficulty) {
             EXPECT_GE(it == classes.end() ? 0 : it->second, w.atLeast) << w.cls;
         }
         ASSERT_TRUE(view.alive.count(3531));
-        EXPECT_TRUE(view.alive.at(3531).empty());
+        const std::map<std::string, int> throwers{{"CEnemy_m_b", 3}};
+        EXPECT_EQ(throwers, view.alive.at(3531));
         // Patterns 2 and 5 fly only in the block that N jumps over.
         const bool secondBlock = view.gunshipPatterns.count(2) && view.gunshipPatterns.count(5);
         EXPECT_EQ(d != 0, secondBlock);
