@@ -194,7 +194,13 @@ SDL_Surface* RenderLines(Font& f, const std::string& text, unsigned int colour, 
         if (edges[i]) width = std::max(width, edges[i]->w);
     }
     SDL_Surface* out = nullptr;
-    const int height = skip * int(lines.size() - 1) + TTF_FontHeight(f.fill) + 2 * margin;
+    // Glyphs may reach below the font's declared descent (the game font's "g"
+    // does): size the picture by what was rendered, not by the font height.
+    int height = skip * int(lines.size() - 1) + TTF_FontHeight(f.fill) + 2 * margin;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (bodies[i]) height = std::max(height, skip * int(i) + bodies[i]->h + 2 * margin);
+        if (edges[i]) height = std::max(height, skip * int(i) + edges[i]->h);
+    }
     if (width > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int y = skip * int(i);

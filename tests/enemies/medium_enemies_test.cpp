@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "bullets/BulletVariants.h"
@@ -20,8 +19,6 @@
 namespace {
 
 using enemies_test::TasksOf;
-
-constexpr double kPi = std::numbers::pi;
 
 using MediumEnemyTest = EnemyTypesFixture;
 

@@ -92,6 +92,7 @@ TEST(StageRun, StageOneOnEveryDifficulty) {
         ASSERT_TRUE(view.reachedStage2);
         EXPECT_EQ(view.livesBeforeStage2 + 1, view.livesInStage2);
     }
+    ResetRunGlobals();
 }
 
 }  // namespace

@@ -112,3 +112,16 @@ TEST_F(PlatformTextTest, FontFileInTheAssetTreeIsUsedByName) {
     PresentFrame();
     EXPECT_EQ(0, CountPixels(0, 0, 40, 40, Lit));
 }
+
+// The game font's descenders reach below its declared height; they must not be
+// cut off, with or without an edge.
+TEST_F(PlatformTextTest, DescendersAreNotCutOff) {
+    for (unsigned edge : {0u, 0xFF0000u}) {
+        SetFontSize(24);
+        ClearScreen();
+        DrawText(10, 10, "gggg", kWhite, edge);
+        PresentFrame();
+        // Font height 24 at size 24: anything lit at y >= 10 + 24 is a descender.
+        EXPECT_GT(CountPixels(10, 34, 80, 42, Lit), 0) << "edge " << edge;
+    }
+}

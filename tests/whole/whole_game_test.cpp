@@ -174,7 +174,9 @@ TEST_P(WholeGame, BossesArriveInOrderAtTheirFramesAndNothingStalls) {
     // The longest still stretch is a dialogue line waiting for a press or a
     // scripted pause of the conversation; nothing near 20 seconds.
     EXPECT_LT(t.longestStill, 1200);
-    if (t.endMode > 0) EXPECT_EQ(t.endMode, ModeClear);
+    if (t.endMode > 0) {
+        EXPECT_EQ(t.endMode, ModeClear);
+    }
 
     // Full pools are part of the game for shots, bullets, effects and items;
     // the ship, enemy and boss pools are sized never to be full.
