@@ -2,24 +2,18 @@
 // clear bonus is paid and the final score enters the high-score table on the
 // first frame; the menu leads to the replay-save screen (upper item) or back
 // to the title (lower item).
-#include <cmath>
-
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
-#include "game/Hud.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
 void scGame::ClearFrame() {
     if (mode == ModeClear && stageFrame == 1) {
-        const double bonus = ClearBonus(ship->lives, ship->bombs, ship->power);
-        // The sum is cut to whole points and to the score's 32 bits.
-        score = static_cast<uint32_t>(static_cast<int64_t>(std::trunc(score + bonus)));
-        score = ShownScore(score, stage2Start);
+        score = FinalScore(score, true, *ship, stage2Start);
         InsertHighScore(Difficulty, score, 1, Today());
         WriteSave();
         PlayBgm(BgmEnd);

@@ -11,8 +11,10 @@
 #include "core/ScreenHelpers.h"
 #include "enemies/CItem.h"
 #include "game/HighScores.h"
+#include "game/Hud.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "player/CMyShip.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -146,4 +148,12 @@ double ClearBonus(int32_t lives, int32_t bombs, float power) {
     // power is single precision, so the sum inside is too.
     const float stock = static_cast<float>((lives * 5 + 5 + bombs) * 10000) + power * 50.0f;
     return DifficultyRate() * stock;
+}
+
+uint32_t FinalScore(uint32_t score, bool cleared, const CMyShip& ship, uint8_t stage2Start) {
+    if (cleared) {
+        const double bonus = ClearBonus(ship.lives, ship.bombs, ship.power);
+        score = static_cast<uint32_t>(static_cast<int64_t>(std::trunc(score + bonus)));
+    }
+    return ShownScore(score, stage2Start);
 }

@@ -60,3 +60,9 @@ void ResultMenuInput(scGame& game, int32_t openFrame);
 // The clear bonus for the ship's remaining lives, bombs and power at the
 // run's difficulty.
 double ClearBonus(int32_t lives, int32_t bombs, float power);
+
+class CMyShip;
+// The score a run ends with, as the game-over or clear screen makes it on its
+// first frame: a cleared run gets the clear bonus (cut to whole points and to
+// 32 bits), then the last digit becomes the stage-2 mark.
+uint32_t FinalScore(uint32_t score, bool cleared, const CMyShip& ship, uint8_t stage2Start);

@@ -6,13 +6,13 @@
 #include "core/Save.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
-#include "game/Hud.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "player/CMyShip.h"
 
 void scGame::GameOverFrame() {
     if (mode == ModeGameOver && stageFrame == 1) {
-        score = ShownScore(score, stage2Start);
+        score = FinalScore(score, false, *ship, stage2Start);
         InsertHighScore(Difficulty, score, 0, Today());
         // Written whether or not the score made the table.
         WriteSave();

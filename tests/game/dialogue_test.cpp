@@ -68,14 +68,14 @@ protected:
         }
         return -1;
     }
-    // Presses through line steps until the conversation leaves them.
-    int PressThroughLines() {
-        int lines = 0;
-        while (game->mode < 0 && LineOfStep(game->mode) != nullptr && lines < 40) {
+    // Presses fire until the conversation reaches step `until`; the number
+    // of presses it took (lines read), or -1.
+    int PressUntil(int until) {
+        for (int presses = 0; presses <= 40; ++presses) {
+            if (game->mode == until) return presses;
             PressFire();
-            ++lines;
         }
-        return lines;
+        return -1;
     }
     CBoss* Boss() { return static_cast<CBoss*>(BossPool->First()); }
 };
@@ -142,8 +142,7 @@ TEST_F(DialogueTest, MeetingPetraClearsTheFieldPlacesTheShipAndWaitsForTheEntran
     ASSERT_EQ(BossPool->Count(), 1);
     EXPECT_EQ(static_cast<StandInBoss*>(Boss())->entryFrames, 0) << "the entry phase handed over";
 
-    EXPECT_EQ(PressThroughLines(), 10);
-    EXPECT_EQ(game->mode, ModePlay);
+    EXPECT_EQ(PressUntil(ModePlay), 10);
     EXPECT_EQ(game->stageFrame, 5000) << "not one conversation frame counted";
 }
 
@@ -153,8 +152,7 @@ TEST_F(DialogueTest, EscapeRollsTheFogInOverEightyFiveFrames) {
     game->mode = -350;
     Frame();
     EXPECT_EQ(game->mode, -320) << "everything already at its mark";
-    EXPECT_EQ(PressThroughLines(), 7);
-    ASSERT_EQ(game->mode, -302);
+    ASSERT_EQ(PressUntil(-302), 7);
     for (int n = 1; n < 85; ++n) {
         Frame(BtnShot);
         ASSERT_EQ(game->fogLevel, 3 * n);
@@ -180,8 +178,7 @@ TEST_F(DialogueTest, MeetingBeyondTheFogWaitsSeventyFramesAtTheMark) {
     EXPECT_EQ(DialogueCounter, 70);
     Frame();
     EXPECT_EQ(game->mode, -408);
-    EXPECT_EQ(PressThroughLines(), 5);
-    EXPECT_EQ(game->mode, ModePlay);
+    EXPECT_EQ(PressUntil(ModePlay), 5);
 }
 
 TEST_F(DialogueTest, EndingRunsFromTheLightToTheClearScreen) {
@@ -222,13 +219,13 @@ TEST_F(DialogueTest, EndingRunsFromTheLightToTheClearScreen) {
     EXPECT_EQ(game->mode, -534);
     EXPECT_EQ(DialogueCounter, 0);
 
-    EXPECT_EQ(PressThroughLines(), 1);
+    EXPECT_EQ(PressUntil(-532), 1);
     EXPECT_GT(RunUntil([&] { return game->mode == -530; }), 0);
     EXPECT_EQ(game->ship->y, 330);
-    EXPECT_EQ(PressThroughLines(), 8);
+    EXPECT_EQ(PressUntil(-514), 8);
     EXPECT_GT(RunUntil([&] { return game->mode == -512; }), 0);
     EXPECT_EQ(Boss()->y, 40);
-    EXPECT_EQ(PressThroughLines(), 3);
+    EXPECT_EQ(PressUntil(-506), 3);
     EXPECT_GT(RunUntil([&] { return game->mode == -502; }), 0);
     EXPECT_EQ(Boss()->y, -40);
 
@@ -291,6 +288,28 @@ TEST_F(DialogueTest, PausingFreezesTheConversation) {
         Frame();
         EXPECT_EQ(game->inputLog.size(), recorded + 1) << c.what << ": the conversation goes on";
     }
+}
+
+TEST_F(DialogueTest, PauseOnTheEndingsLastStepStillLeadsToAFinalisedClear) {
+    // Paused on the frame the ending hands over, the hand-over waits for the
+    // pause to end: done during the pause, the clear screen's first frame
+    // (which pays the bonus and enters the score) would be skipped.
+    Difficulty = 2;
+    game->ship->lives = 2;
+    game->ship->bombs = 1;
+    game->ship->power = 400.0f;
+    game->mode = -500;
+    Frame(BtnPause);
+    Frames(12);
+    Frame(BtnEsc);
+    Frames(2);
+    ASSERT_EQ(game->pauseCount, 0);
+    EXPECT_EQ(game->mode, -500);
+    Frame();
+    EXPECT_EQ(game->mode, ModeClear);
+    Frames(2);
+    EXPECT_EQ(game->stageFrame, 1);
+    EXPECT_EQ(game->score, 540000u);
 }
 
 TEST_F(DialogueTest, MoveShipToBanksOnSidewaysSteps) {

@@ -65,7 +65,7 @@ TEST_F(GameOverScreen, FirstFrameFinalisesEntersAndSaves) {
         uint8_t stage2Start;
         uint32_t score, final;
     };
-    const Case cases[] = {{0, 12345, 12340}, {1, 12345, 12341}, {1, 1, 1}, {0, 9, 0}};
+    const Case cases[] = {{0, 12345, 12340}, {1, 12345, 12341}, {1, 1, 1}, {0, 19, 10}};
     for (const Case& c : cases) {
         NewGame();
         ClearSaveState();

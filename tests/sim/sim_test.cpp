@@ -46,6 +46,10 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     return path;
 }
 
+// Reads through the heroine's opening lines (two presses), which stop the
+// stage on its first frame until fire is pressed.
+const char kThroughOpening[] = "2 -\n1 Shot\n1 -\n1 Shot\n";
+
 class SimCommand : public ::testing::Test {
 protected:
     void SetUp() override { InitHeadlessPlatform(); ResetRunGlobals(); }
@@ -155,6 +159,7 @@ protected:
 
 TEST_F(SimReplay, RecordThenPlayHashesAlikeOnEveryFrame) {
     std::string script = WriteScript("sim_replay.txt",
+                                     std::string(kThroughOpening) +
                                      "20 Left+Shot\n"
                                      "100 Shot\n"
                                      "40 Right+Shot+Slow\n"
@@ -222,9 +227,11 @@ TEST_F(SimReplay, RecordThenPlayHashesAlikeOnEveryFrame) {
 
 TEST_F(SimCommand, InvincibleShipLosesNoLife) {
     // Standing still under the test enemy's aimed bullets costs a life.
-    Outcome hit = RunSim({"run", "--difficulty", "EX", "--test-enemy", "--frames", "400", "--snapshot", "400"});
-    Outcome safe = RunSim(
-        {"run", "--difficulty", "EX", "--test-enemy", "--invincible", "--frames", "400", "--snapshot", "400"});
+    std::string opening = WriteScript("sim_opening.txt", kThroughOpening);
+    Outcome hit = RunSim(
+        {"run", "--difficulty", "EX", "--test-enemy", "--input", opening, "--frames", "400", "--snapshot", "400"});
+    Outcome safe = RunSim({"run", "--difficulty", "EX", "--test-enemy", "--invincible", "--input", opening, "--frames",
+                           "400", "--snapshot", "400"});
     ASSERT_EQ(hit.code, 0);
     ASSERT_EQ(safe.code, 0);
     std::string a = Lines(hit.out, "snapshot").at(0), b = Lines(safe.out, "snapshot").at(0);
@@ -234,7 +241,9 @@ TEST_F(SimCommand, InvincibleShipLosesNoLife) {
 }
 
 TEST_F(SimCommand, SnapshotListsObjectsAndBulletCounts) {
-    Outcome o = RunSim({"run", "--difficulty", "N", "--test-enemy", "--frames", "125", "--snapshot", "125"});
+    std::string opening = WriteScript("sim_opening.txt", kThroughOpening);
+    Outcome o = RunSim(
+        {"run", "--difficulty", "N", "--test-enemy", "--input", opening, "--frames", "125", "--snapshot", "125"});
     ASSERT_EQ(o.code, 0) << o.err;
     std::string s = Lines(o.out, "snapshot").at(0);
     EXPECT_NE(s.find("\"enemies\":[{\"class\":\"TestEnemy\",\"x\":"), std::string::npos) << s.substr(0, 600);

@@ -15,10 +15,13 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/Settings.h"
+#include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/InputScript.h"
+#include "tools/sim/SimFrames.h"
+#include "tools/sim/SimSave.h"
 #include "tools/sim/StateDump.h"
 #include "tools/sim/TestEnemy.h"
 
@@ -26,7 +29,12 @@ const char* const SimUsage =
     "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S] [--input FILE]\n"
     "                       [--frames N] [--snapshot LIST] [--hash-every K]\n"
     "                       [--screenshot FRAME:FILE.png] [--start-frame F] [--invincible]\n"
-    "                       [--test-enemy] [--bot steady|random]\n";
+    "                       [--test-enemy] [--bot steady|random] [--save FILE --slot K]\n"
+    "       velmora-sim run --from-logo [--seed S] [--input FILE] [--frames N] [--snapshot LIST]\n"
+    "                       [--hash-every K] [--screenshot FRAME:FILE.png]\n"
+    "       velmora-sim play --save FILE --slot K [--snapshot LIST] [--hash-every K]\n"
+    "                       [--screenshot FRAME:FILE.png] [--invincible] [--test-enemy]\n"
+    "       velmora-sim verify --save FILE --slot K [--invincible] [--test-enemy]\n";
 
 namespace {
 constexpr int64_t kMaxFrames = 1000000000;
@@ -55,34 +63,28 @@ bool ParseFrameList(std::string_view text, std::vector<int64_t>& frames) {
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read input script '" + path + "'";
-        return false;
-    }
-    text = s.str();
-    return true;
+constexpr const char* kRunOptions[] = {"--difficulty", "--stage", "--seed", "--input", "--frames",
+                                       "--snapshot", "--hash-every", "--screenshot", "--start-frame",
+                                       "--invincible", "--test-enemy", "--bot", "--save", "--slot", "--from-logo"};
+constexpr const char* kProgramOptions[] = {"--from-logo", "--seed", "--input", "--frames", "--snapshot",
+                                           "--hash-every", "--screenshot"};
+constexpr const char* kPlayOptions[] = {"--save", "--slot", "--snapshot", "--hash-every", "--screenshot",
+                                        "--invincible", "--test-enemy"};
+constexpr const char* kVerifyOptions[] = {"--save", "--slot", "--invincible", "--test-enemy"};
+
+template <size_t N>
+bool Among(const char* const (&list)[N], const std::string& arg) {
+    for (const char* name : list)
+        if (arg == name) return true;
+    return false;
 }
 
-std::string HexHash(uint64_t h) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
-}
-
-void ResetInput() {
-    ResetKeyConfig();
-    std::memset(Input.keys, 0, sizeof Input.keys);
-    std::memset(Input.prevKeys, 0, sizeof Input.prevKeys);
-    Input.word = Input.prevWord = 0;
-    HoldKeysFor(0);
+// An option the runner knows that the command does not take.
+bool NotForCommand(const SimOptions& o, const std::string& arg) {
+    if (!Among(kRunOptions, arg)) return false;   // unknown: reported as such
+    if (o.command == "play") return !Among(kPlayOptions, arg);
+    if (o.command == "verify") return !Among(kVerifyOptions, arg);
+    return o.fromLogo && !Among(kProgramOptions, arg);
 }
 }  // namespace
 
@@ -114,10 +116,16 @@ void HoldKeysFor(int buttons) {
 }
 
 bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
-    if (argc < 2 || std::string_view(argv[1]) != "run") {
-        error = argc < 2 ? "missing command (only 'run' is known)" : "unknown command '" + std::string(argv[1]) + "'";
+    const std::string_view command = argc < 2 ? "" : argv[1];
+    if (command != "run" && command != "play" && command != "verify") {
+        error = argc < 2 ? "missing command (run, play or verify)" : "unknown command '" + std::string(command) + "'";
         return false;
     }
+    o.command = command;
+    // --from-logo changes what a run accepts, wherever it stands.
+    for (int i = 2; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--from-logo") o.fromLogo = o.command == "run";
+    bool slotGiven = false;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -141,7 +149,25 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
             return false;
         };
         int64_t n = 0;
-        if (arg == "--invincible" || arg == "--test-enemy") {
+        if (NotForCommand(o, arg)) {
+            error = arg + " is not an option of '" + o.command + (o.fromLogo ? " --from-logo'" : "'");
+            return false;
+        }
+        if (arg == "--from-logo") {
+            if (hasValue) {
+                error = arg + " takes no value";
+                return false;
+            }
+        } else if (arg == "--save") {
+            if (!needValue()) return false;
+            if (value.empty()) return bad("a file name");
+            o.savePath = value;
+        } else if (arg == "--slot") {
+            if (!needValue()) return false;
+            if (!ParseNumber(value, 0, 4, n)) return bad("a replay slot 0 to 4");
+            o.slot = static_cast<int>(n);
+            slotGiven = true;
+        } else if (arg == "--invincible" || arg == "--test-enemy") {
             if (hasValue) {
                 error = arg + " takes no value";
                 return false;
@@ -196,8 +222,16 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
             return false;
         }
     }
-    if (o.difficulty < 0) {
-        error = "--difficulty N|H|EX is required";
+    if (o.savePath.empty() != !slotGiven) {
+        error = "--save FILE and --slot K go together";
+        return false;
+    }
+    if (o.command != "run" && o.savePath.empty()) {
+        error = "'" + o.command + "' needs --save FILE --slot K";
+        return false;
+    }
+    if (o.command == "run" && !o.fromLogo && o.difficulty < 0) {
+        error = "--difficulty N|H|EX is required (or --from-logo)";
         return false;
     }
     return true;
@@ -205,20 +239,17 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
 
 int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
     std::vector<InputStep> steps;
-    if (!o.inputPath.empty()) {
-        std::string text, error;
-        if (!ReadFile(o.inputPath, text, error) || !ParseInputScript(text, steps, error)) {
-            err << "velmora-sim: " << (error.rfind("cannot", 0) == 0 ? "" : o.inputPath + ": ") << error << '\n';
-            return 2;
-        }
-    }
+    if (!LoadInputScript(o.inputPath, steps, err)) return 2;
 
     SimInitPlatform();
-    ResetInput();
+    ResetSimInput();
     UpdateInput();   // as at start-up: the first frame has a previous word
     Difficulty = o.difficulty;
     PlaybackSlot = o.playbackSlot;
     SimInvincible = o.invincible;
+    // Only the conversations use it, each after setting it, but a run and
+    // its replay in another process must hash alike from the first frame.
+    DialogueCounter = 0;
     CSRand(o.seed);
     int state = o.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = state;
@@ -226,10 +257,9 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     // The first Update increments stageFrame and so evaluates startFrame.
     if (o.startFrame > 0) game->stageFrame = static_cast<int32_t>(o.startFrame - 1);
 
-    std::map<int64_t, std::vector<std::string>> shots;
-    for (const auto& [frame, file] : o.screenshots) shots[frame].push_back(file);
-    auto nextSnapshot = o.snapshots.begin();
+    FrameOutput output(o, out, err);
     InputCursor cursor(steps);
+    const int64_t scriptFrames = ScriptFrames(steps);
     std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : MakeBot(o.bot, o.seed);
     TestEnemySchedule testEnemies;
     int64_t limit = o.frames > 0 ? o.frames : kDefaultFrameLimit;
@@ -244,21 +274,15 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
             NextScene = SceneExit;
             break;
         }
-        auto shot = shots.find(frame);
-        if (shot != shots.end()) SetOffscreenRendering(true);
+        output.BeforeUpdate(frame);
         game->Update();
         ClearSePlayed();
-        if (shot != shots.end()) {
-            SetOffscreenRendering(false);
-            for (const std::string& file : shot->second)
-                if (SaveScreenPng(file.c_str()) != 0)
-                    err << "velmora-sim: could not write screenshot '" << file << "'\n";
-        }
+        output.SaveScreenshots(frame);
         if (o.afterFrame) o.afterFrame(frame, *game);
-        while (nextSnapshot != o.snapshots.end() && *nextSnapshot < frame) ++nextSnapshot;
-        if (nextSnapshot != o.snapshots.end() && *nextSnapshot == frame) WriteSnapshot(out, frame, *game);
-        if (o.hashEvery > 0 && frame % o.hashEvery == 0)
-            out << "{\"type\":\"hash\",\"frame\":" << frame << ",\"hash\":\"" << HexHash(StateHash(*game)) << "\"}\n";
+        output.Print(frame, *game);
+        // Without --frames a live run ends with the run itself, unless the
+        // script goes on into the end-of-run screens' menus.
+        if (o.frames <= 0 && o.playbackSlot == 0 && RunOver(*game) && (bot || frame >= scriptFrames)) break;
     }
     out << "{\"type\":\"end\",\"frames\":" << frame << ",\"finished\":" << (game->Finished ? "true" : "false")
         << ",\"nextScene\":" << NextScene << ",\"stage\":" << game->stage << ",\"stageFrame\":" << game->stageFrame
@@ -270,12 +294,23 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         result->nextScene = NextScene;
         result->inputLog = game->inputLog;
         result->seedLog = game->seedLog;
+        result->mode = game->mode;
+        result->replayFrame = game->replayFrame;
+        result->finalScore = RunFinalScore(*game);
+    }
+    int rc = 0;
+    if (!o.savePath.empty() && o.playbackSlot == 0) {
+        std::string error;
+        if (!StoreRunInSlot(*game, o.savePath, o.slot, error)) {
+            err << "velmora-sim: " << error << '\n';
+            rc = 2;
+        }
     }
     delete game;
     CurrentGame = nullptr;
     SimInvincible = false;
     PlaybackSlot = 0;
-    return 0;
+    return rc;
 }
 
 int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -289,11 +324,24 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "velmora-sim: " << error << '\n' << SimUsage;
         return 2;
     }
-    // A run of the runner never reads or writes the player's global.sav: a
-    // path under /dev/null can be neither opened nor created.
-    std::string userSave = SavePath;
-    SavePath = "/dev/null/velmora-sim.sav";
-    int rc = SimRun(options, out, err);
+    const std::string userSave = SavePath;
+    int rc;
+    if (options.command == "play") {
+        rc = SimPlay(options, out, err);
+    } else if (options.command == "verify") {
+        rc = SimVerify(options, out, err);
+    } else if (options.fromLogo) {
+        // The whole program keeps its settings, scores and replays where the
+        // game does: global.sav in the working directory.
+        SavePath = "global.sav";
+        rc = SimRunProgram(options, out, err);
+    } else {
+        // A run never reads or writes the player's global.sav (a path under
+        // /dev/null can be neither opened nor created); --save names the
+        // only file it touches, at the end.
+        SavePath = "/dev/null/velmora-sim.sav";
+        rc = SimRun(options, out, err);
+    }
     SavePath = userSave;
     return rc;
 }

@@ -13,7 +13,10 @@
 class scGame;
 
 struct SimOptions {
-    int difficulty = -1;             // 0 N, 1 H, 2 EX (required)
+    // "run" plays a run; "play" and "verify" play replay slot `slot` of the
+    // save file `savePath` back.
+    std::string command = "run";
+    int difficulty = -1;             // 0 N, 1 H, 2 EX (required for a run)
     int stage = 1;                   // 1, or 2 for a run from stage 2
     uint32_t seed = 1;               // seeds the replay-seed generator
     std::string inputPath;           // empty: nothing held
@@ -25,6 +28,9 @@ struct SimOptions {
     bool invincible = false;
     bool testEnemy = false;
     std::string bot;                 // --bot NAME: an automatic player instead of the script
+    std::string savePath;            // --save FILE: the save file of --slot
+    int slot = -1;                   // --slot K (0..4): run stores its replay there; play/verify play it
+    bool fromLogo = false;           // --from-logo: the whole program from the logo, in ./global.sav
 
     // Not on the command line (tests): play back replay slot `playbackSlot - 1`
     // instead of a live run, and look at the scene after every frame.
@@ -39,6 +45,10 @@ struct SimResult {
     bool finished = false;           // the scene set Finished
     int nextScene = 0;
     std::vector<int32_t> inputLog, seedLog;   // the run's recording
+    int mode = 0;                    // the scene's mode at the end
+    int32_t replayFrame = -1;        // a playback's last frame index
+    uint32_t finalScore = 0;         // the score as the end-of-run screen makes it
+    bool exited = false;             // --from-logo: the program ended (NextScene -1)
 };
 
 // Parses the arguments after the program name ("run", options). False with
@@ -49,7 +59,23 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& options, std::string& error
 // script cannot be read or parsed.
 int SimRun(const SimOptions& options, std::ostream& out, std::ostream& err, SimResult* result = nullptr);
 
-// The whole command: 0 when it ran, 2 on bad arguments or an unreadable script.
+// Plays replay slot `slot` of `savePath` back as the title starts it (its
+// difficulty, from stage 2 when it began there) until it ends. 0, or 2 with a
+// message when the file has no such replay.
+int SimPlay(const SimOptions& options, std::ostream& out, std::ostream& err, SimResult* result = nullptr);
+
+// Plays the slot back and checks that it reaches its recorded end with the
+// recorded score: 0 when it does, 1 when not, 2 as SimPlay.
+int SimVerify(const SimOptions& options, std::ostream& out, std::ostream& err);
+
+// --from-logo: the scene loop from the logo through the story, the title and
+// whatever the input script chooses there, with the save file `SavePath` read
+// at the start and written by the game's own screens. A fake clock advances
+// one frame's time per frame, so the logo's loading takes no time.
+int SimRunProgram(const SimOptions& options, std::ostream& out, std::ostream& err, SimResult* result = nullptr);
+
+// The whole command: 0 when it ran, 2 on bad arguments or an unreadable script
+// (verify: 1 when the replay does not verify).
 int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // Headless backend, InitPlatform, sounds, music and pictures, once per process.

@@ -14,6 +14,7 @@
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "game/Pools.h"
+#include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -104,7 +105,6 @@ void LogicFields(const scGame& g, Inspector& out) {
     out.Int("mode", g.mode);
     out.Int("menuCursor", g.menuCursor);
     out.Int("pauseCount", g.pauseCount);
-    out.Int("pauseCursor", g.pauseCursor);
     out.Int("bossHpMax", g.bossHpMax);
     out.Int("bossHp", g.bossHp);
     out.Int("bossTimeLeft", g.bossTimeLeft);
@@ -118,6 +118,9 @@ void OtherFields(const scGame& g, Inspector& out) {
     out.Real("scoreRate", g.scoreRate);
     out.Int("lastScore", g.lastScore);
     out.Int("drawCount", g.drawCount);
+    // The pause menu's cursor moves only on pause frames, which a replay
+    // never plays.
+    out.Int("pauseCursor", g.pauseCursor);
     out.Int("replayFrame", g.replayFrame);
     out.Int("recordedFrames", static_cast<int64_t>(g.inputLog.size()));
 }
@@ -128,6 +131,7 @@ void LogicGlobals(Inspector& out) {
     out.Int("SlowTimeCounter", SlowTimeCounter);
     out.Int("BombUsedFlag", BombUsedFlag);
     out.Int("MissFlag", MissFlag);
+    out.Int("DialogueCounter", DialogueCounter);
 }
 
 struct NamedPool {

@@ -16,7 +16,7 @@ const std::string& ClassName(const CTask& task);
 // run globals, the recordable part of the input word, every task of every pool in list order (class
 // name and Inspect fields, reals by their bits), and both generators' states.
 // Left out: what only drives drawing and advances on pause frames too
-// (drawCount, gear angles, score rate, last score, the ship's drawn-frame
+// (drawCount, gear angles, score rate, last score, the pause cursor, the ship's drawn-frame
 // count) and the replay bookkeeping (replayFrame, PlaybackSlot, the
 // logs), so that a run and its replay hash alike frame by frame.
 uint64_t StateHash(const scGame& game);

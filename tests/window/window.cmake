@@ -1,0 +1,13 @@
+# The real game in a real X window under Xvfb, driven by xdotool key presses
+# (tests/window/window_test.sh). The script starts its own Xvfb and reports a
+# skip (77) only when Xvfb or xdotool is not installed.
+find_package(X11 QUIET)
+if(X11_FOUND)
+  add_executable(velmora_wm_close ${CMAKE_CURRENT_LIST_DIR}/wm_close.c)
+  target_link_libraries(velmora_wm_close PRIVATE ${X11_LIBRARIES})
+  target_include_directories(velmora_wm_close PRIVATE ${X11_INCLUDE_DIR})
+  add_test(NAME window.RealGameUnderXvfb
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(window.RealGameUnderXvfb PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+endif()

@@ -1,0 +1,44 @@
+// What the runner's frame loops share: the input script, a clean input state,
+// and the output after each frame (screenshots, snapshots, state hashes).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/InputScript.h"
+
+class scGame;
+struct SimOptions;
+
+// Reads and parses the script at `path` (an empty path: no steps). False
+// with a message on `err` when it cannot be read or parsed.
+bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std::ostream& err);
+// Frames the script holds buttons for (after them nothing is held).
+int64_t ScriptFrames(const std::vector<InputStep>& steps);
+
+// No key or button held, now or before, and the default key configuration.
+void ResetSimInput();
+
+std::string HexHash(uint64_t h);
+
+// The screenshots, snapshots and hashes the options ask for.
+class FrameOutput {
+public:
+    FrameOutput(const SimOptions& options, std::ostream& out, std::ostream& err);
+    // Before the frame's Update: renders off-screen when it is screenshotted.
+    void BeforeUpdate(int64_t frame);
+    // After it: saves the frame's screenshots.
+    void SaveScreenshots(int64_t frame);
+    // Prints the frame's snapshot and hash, for a frame of a run.
+    void Print(int64_t frame, const scGame& game);
+
+private:
+    const SimOptions& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::map<int64_t, std::vector<std::string>> shots_;
+    std::vector<int64_t>::const_iterator nextSnapshot_;
+};
