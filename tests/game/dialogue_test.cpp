@@ -290,10 +290,10 @@ TEST_F(DialogueTest, PausingFreezesTheConversation) {
     }
 }
 
-TEST_F(DialogueTest, PauseOnTheEndingsLastStepStillLeadsToAFinalisedClear) {
-    // Paused on the frame the ending hands over, the hand-over waits for the
-    // pause to end: done during the pause, the clear screen's first frame
-    // (which pays the bonus and enters the score) would be skipped.
+TEST_F(DialogueTest, PausedEndingHandsOverToTheClearOnARecordedFrame) {
+    // Pause frames are not recorded, so a step must not act during them:
+    // were the hand-over made under the pause, the replay would end before
+    // it and never reach the clear.
     Difficulty = 2;
     game->ship->lives = 2;
     game->ship->bombs = 1;
@@ -305,8 +305,10 @@ TEST_F(DialogueTest, PauseOnTheEndingsLastStepStillLeadsToAFinalisedClear) {
     Frames(2);
     ASSERT_EQ(game->pauseCount, 0);
     EXPECT_EQ(game->mode, -500);
+    const size_t recorded = game->inputLog.size();
     Frame();
     EXPECT_EQ(game->mode, ModeClear);
+    EXPECT_EQ(game->inputLog.size(), recorded + 1);
     Frames(2);
     EXPECT_EQ(game->stageFrame, 1);
     EXPECT_EQ(game->score, 540000u);

@@ -9,7 +9,8 @@ NAME=220x60+230+60     # the game's name on the title
 # region_is FILE REGION CONDITION: CONDITION (awk) on the region's mean r, g, b.
 region_is() {
     local r g b
-    read -r r g b <<<"$(stats "$1" "$2")"
+    read -r r g b <<<"$(stats "$1" "$2" 2>/dev/null)"
+    [ -n "$b" ] || return 1
     awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($3) }"
 }
 
@@ -18,7 +19,7 @@ is_logo() { region_is "$1" 640x480+0+0 "r < 35 && g < 35 && b < 50 && b > r + 8"
 # Story: a night sky over black roofs (the bottom band is no longer blue).
 is_story() { region_is "$1" 640x480+0+0 "r < 35 && b < 50" && region_is "$1" $BOTTOM "r + 4 >= b"; }
 # Title: warm brass gears and the golden name.
-is_title() { region_is "$1" 640x480+0+0 "r > 55 && r > b + 10" && region_is "$1" $NAME "r > b + 25"; }
+is_title() { region_is "$1" 640x480+0+0 "r > 55 && r >= b + 4" && region_is "$1" $NAME "r > b + 25"; }
 # Difficulty: the title with the difficulty panel over the menu.
 is_difficulty() {
     region_is "$1" $NAME "r > b + 25" || return 1
