@@ -164,7 +164,7 @@ void CBullet::Draw() {
             DrawImageRotated(sx, sy, (age - 45) * 0.3 + 0.1, 0, GetImage(*images.light), 1);
             SetBlendMode(BlendNone, 255);
         }
-        if (age == 59) new CGrenadeEffect(x, y);
+        if (age == 59 && !FieldRedrawOnly) new CGrenadeEffect(x, y);
     } else if (const KindRow* row = RowOf(kind); row && row->stem) {
         const Look& look = age < 4 ? row->fade : row->steady;
         SetRowBlend(look.blend, age);

@@ -113,7 +113,7 @@ void CBossEffect::Draw() {
         if (t >= 45) kind = 0;
         break;
     case 3: {   // magic-square burst with its own screen shake
-        if (t == 1) {
+        if (t == 1 && !FieldRedrawOnly) {
             PlaySe(SePan1);
             new CShakeEffect(18, 10, x, y);
         }

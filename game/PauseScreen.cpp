@@ -30,8 +30,10 @@ constexpr int kResume = -2;
 void scGame::PauseFrame() {
     static ImageSlot& menu = Image("graphic\\system\\pause\\sprite.png");
     ClearScreen();
+    FieldRedrawOnly = true;
     if (mode < 0) DialogueStep(*this);
     else DrawField();
+    FieldRedrawOnly = false;
     DrawDim(std::min(100, pauseCount * 10));
     SetBlendMode(BlendNone, 255);
     DrawImage(150, 38, GetImage(menu), 1);

@@ -17,6 +17,7 @@ int SlowTimeCounter = 0;
 uint8_t BombUsedFlag = 0;
 uint8_t MissFlag = 0;
 bool SimInvincible = false;
+bool FieldRedrawOnly = false;
 
 scGame::scGame() {
     seedLog.clear();

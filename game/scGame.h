@@ -31,6 +31,10 @@ extern uint8_t MissFlag;
 // Headless runner only (velmora-sim --invincible): while true the ship treats
 // every contact as not having happened. Always false in the game itself.
 extern bool SimInvincible;
+// True while the pause screen redraws the frozen field. Pause frames are not
+// recorded, so a draw that creates objects must not do so then: a replay,
+// which never pauses, would not see them.
+extern bool FieldRedrawOnly;
 
 class scGame : public Scene {
 public:

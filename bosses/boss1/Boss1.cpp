@@ -105,7 +105,7 @@ void Boss1::DrawAura(Body body) const {
 
 void Boss1::DrawBody(Body body, uint32_t sparkleEvery) {
     DrawAura(body);
-    if (frame % sparkleEvery == 0) {
+    if (frame % sparkleEvery == 0 && !FieldRedrawOnly) {
         const int r1 = Random(1000);
         const int r2 = Random(1000);
         new CBossEffect(7, 0, x + r1 * 160 / 1000.0 - 80, y + r2 * 40 / 1000.0 + 10);

@@ -72,10 +72,18 @@ start_game() {   # $1 = working directory; extra env before the call
         sleep 0.05
     done
     [ -n "$WID" ] || { fail "no window appeared"; return 1; }
+    # No window manager: give it the keyboard ourselves.
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
 }
 
-press() { xdotool key --window "$WID" --delay 80 "$@"; }
+# The game reads the keyboard state once a frame: hold each key for a few
+# frames, as fingers do, so that no press falls between two frames.
+press() {
+    local k
+    for k in "$@"; do
+        xdotool keydown "$k"; sleep 0.08; xdotool keyup "$k"; sleep 0.08
+    done
+}
 
 # Mean red, green and blue (0..255) of a region WxH+X+Y of a screenshot.
 stats() { convert "$1" -crop "$2" +repage -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
@@ -150,9 +158,9 @@ step_play() {
 step_pause() { press_until q pause; }
 step_resumed() { press_until q play resumed; }
 step_played() {
-    xdotool keydown --window "$WID" z Left; sleep 1
-    xdotool keyup --window "$WID" Left; xdotool keydown --window "$WID" Right; sleep 1
-    xdotool keyup --window "$WID" Right z
+    xdotool keydown z Left; sleep 1
+    xdotool keyup Left; xdotool keydown Right; sleep 1
+    xdotool keyup Right z
     wait_for play 3 played
 }
 step_pause-quit() {
