@@ -1,6 +1,8 @@
 #include "app/Scene.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -58,6 +60,22 @@ void CountFrame(Scene& scene) {
     }
 }
 
+namespace {
+// Benchmarks only (VELMORA_PACING_LOG=FILE): the wall clock in microseconds
+// after every presented frame, to measure start-up and frame pacing from
+// outside. Nothing reads it back.
+void LogPacing() {
+    static FILE* log = [] {
+        const char* path = std::getenv("VELMORA_PACING_LOG");
+        return path && *path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (!log) return;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(log);
+}
+}  // namespace
+
 void RunScene(Scene& scene) {
     FPS& f = scene.fps;
     f.windowStart = GetTimeMicros();
@@ -73,6 +91,7 @@ void RunScene(Scene& scene) {
             return;
         }
         scene.Update();
+        LogPacing();
         ClearSePlayed();
         if (scene.Finished) return;
         CountFrame(scene);

@@ -51,6 +51,31 @@ struct Reader {
 };
 
 constexpr int kSavedButtons[3] = {IndexShot, IndexBomb, IndexSlow};
+
+// The field lists shared by SerializeSave (io = Writer) and ParseSave
+// (io = Reader), so the two can never disagree on the order.
+template <class IO, class Record>
+void ScoreAndDateFields(IO& io, Record& e) {
+    io.U32(e.score);
+    io.I32(e.year);
+    io.I32(e.month);
+    io.I32(e.day);
+}
+
+template <class IO, class Entry>
+void HighScoreFields(IO& io, Entry& e) {
+    ScoreAndDateFields(io, e);
+    io.U8(e.cleared);
+}
+
+// A replay slot's header: what follows its input count when that is not 0.
+template <class IO, class Slot>
+void ReplayHeaderFields(IO& io, Slot& s) {
+    ScoreAndDateFields(io, s);
+    io.I32(s.difficultyCode);
+    io.U8(s.cleared);
+    io.U8(s.stage2Start);
+}
 }  // namespace
 
 std::vector<uint8_t> SerializeSave() {
@@ -60,25 +85,13 @@ std::vector<uint8_t> SerializeSave() {
     w.I32(BgmVolume);
     w.I32(SeVolume);
     w.I32(StorySeen);
-    for (auto& table : HighScoreTable)
-        for (auto& e : table) {
-            w.U32(e.score);
-            w.I32(e.year);
-            w.I32(e.month);
-            w.I32(e.day);
-            w.U8(e.cleared);
-        }
+    for (const auto& table : HighScoreTable)
+        for (const auto& e : table) HighScoreFields(w, e);
     for (const ReplaySlot& s : ReplaySlots) {
         uint32_t n = static_cast<uint32_t>(s.inputs.size());
         w.U32(n);
         if (n == 0) continue;
-        w.U32(s.score);
-        w.I32(s.year);
-        w.I32(s.month);
-        w.I32(s.day);
-        w.I32(s.difficultyCode);
-        w.U8(s.cleared);
-        w.U8(s.stage2Start);
+        ReplayHeaderFields(w, s);
         for (uint32_t i = 0; i < n; ++i) {
             w.I32(s.inputs[i]);
             w.I32(i < s.seeds.size() ? s.seeds[i] : 0);
@@ -99,23 +112,11 @@ void ParseSave(const uint8_t* data, size_t size) {
     if (r.I32(v)) SeVolume = v;
     if (r.I32(v)) StorySeen = v;
     for (auto& table : HighScoreTable)
-        for (auto& e : table) {
-            r.U32(e.score);
-            r.I32(e.year);
-            r.I32(e.month);
-            r.I32(e.day);
-            r.U8(e.cleared);
-        }
+        for (auto& e : table) HighScoreFields(r, e);
     for (ReplaySlot& s : ReplaySlots) {
         uint32_t n = 0;
         if (!r.U32(n) || n == 0) continue;
-        r.U32(s.score);
-        r.I32(s.year);
-        r.I32(s.month);
-        r.I32(s.day);
-        r.I32(s.difficultyCode);
-        r.U8(s.cleared);
-        r.U8(s.stage2Start);
+        ReplayHeaderFields(r, s);
         s.inputs.clear();
         s.seeds.clear();
         // The stored count is not trusted: read only the pairs the file holds.

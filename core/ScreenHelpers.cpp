@@ -1,9 +1,11 @@
 #include "core/ScreenHelpers.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/Save.h"
 #include "platform/Platform.h"
 
 bool FadeInBlend(int t, int start, int end, double k, FadeBlend& out) {
@@ -74,5 +76,27 @@ void DrawGlyphText(int x, int y, const char* text, int length) {
     for (int i = 0; i < length && text[i] != '\0'; ++i) {
         const int cell = GlyphCell(text[i]);
         if (cell >= 0) DrawImage(x + 27 * i, y, ScoreNumberImages[cell], 1);
+    }
+}
+
+namespace {
+// "(????/??/??)", spelt out so that no compiler reads trigraphs in it.
+constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
+}  // namespace
+
+void DrawReplaySlotList() {
+    for (int i = 0; i < 5; ++i) {
+        const ReplaySlot& r = ReplaySlots[i];
+        const int y = ReplaySlotRowY(i);
+        if (r.Empty()) {
+            DrawGlyphText(210, y, kEmptySlotText, 12);
+            continue;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
+        DrawGlyphText(210, y, text, 12);
+        // The code comes from the file unchecked; only the sheet's cells draw.
+        if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
+            DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
     }
 }

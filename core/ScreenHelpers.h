@@ -1,6 +1,6 @@
 // Small helpers shared by the title's screens and the run's pause and
-// end-of-run screens: fades, the zoom of the intro, the animated menu cursor
-// and the large digit font.
+// end-of-run screens: fades, the zoom of the intro, the animated menu cursor,
+// the large digit font and the list of replay slots.
 #pragma once
 
 // Sets the blend for an element that fades in between frames start and end
@@ -39,8 +39,16 @@ CursorSpan CursorPosition(int c);
 // button tested on its own, so one already held does not hide another).
 bool AnyPressed(int mask);
 
-// Cell of ScoreNumberImages for a character of DrawGlyphText, -1 for none.
+// Cell of ScoreNumberImages for a character of DrawGlyphText, -1 for none;
+// the HUD's SmallScoreNumberImages share the layout.
 int GlyphCell(char ch);
 // Draws up to `length` characters of text in the large digit font, 27 pixels
 // apart; characters without a glyph (space) leave their cell empty.
 void DrawGlyphText(int x, int y, const char* text, int length);
+
+// Top of the row of replay slot `slot` (0-4) on the replay screens.
+inline int ReplaySlotRowY(int slot) { return 149 + 46 * slot; }
+// The five replay slot rows as the title's replay screen and the run's
+// replay-save screen show them: the date (or "(????/??/??)" for an empty slot)
+// and the difficulty picture.
+void DrawReplaySlotList();

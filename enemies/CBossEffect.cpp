@@ -53,13 +53,8 @@ CBossEffect::CBossEffect(int k, int p, double x0, double y0) : CEffect(x0, y0) {
     param = p;
 }
 
-CBossEffect::CBossEffect(int k, double x0, double y0, double h, double tr, double s, double a) : CEffect(x0, y0) {
-    kind = k;
-    heading = h;
-    turn = tr;
-    speed = s;
-    accel = a;
-}
+CBossEffect::CBossEffect(int k, double x0, double y0, double h, double tr, double s, double a)
+    : CEffect(k, x0, y0, h, tr, s, a) {}
 
 bool CBossEffect::Move() {
     if (kind == 0) return false;

@@ -2,6 +2,7 @@
 
 #include "app/Scene.h"
 #include "core/Assets.h"
+#include "game/FieldScreen.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
@@ -10,6 +11,14 @@ CEffect::CEffect(double x0, double y0) : CMover(EffectPool) {
     y = y0;
     radius = 0;
     frameCount = 0;
+}
+
+CEffect::CEffect(int k, double x0, double y0, double h, double tr, double s, double a) : CEffect(x0, y0) {
+    kind = k;
+    heading = h;
+    turn = tr;
+    speed = s;
+    accel = a;
 }
 
 void CEffect::Inspect(Inspector& out) const {
@@ -23,11 +32,11 @@ void CEffect::Inspect(Inspector& out) const {
 }
 
 int CEffect::ScreenX(double fieldX) {
-    return static_cast<int>(fieldX + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f));
+    return FieldScreenX(fieldX);
 }
 
 int CEffect::ScreenY(double fieldY) {
-    return static_cast<int>(fieldY + (CurrentGame ? CurrentGame->shakeY : 0.0f));
+    return FieldScreenY(fieldY);
 }
 
 void CEffect::DrawCentred(ImageSlot& img, double fieldX, double fieldY, double scale, double angle) {

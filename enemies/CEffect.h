@@ -18,6 +18,9 @@ public:
     double accel = 0;      // added to speed per frame; petals: scale
 
     CEffect(double x, double y);
+    // A moving effect: heading in degrees, turned by `turn`, at `speed`
+    // growing by `accel`, per frame.
+    CEffect(int kind, double x, double y, double heading, double turn, double speed, double accel);
     void Draw() override {}
     void Inspect(Inspector& out) const override;
 

@@ -6,6 +6,7 @@
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
+#include "game/FieldScreen.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -76,8 +77,8 @@ bool CEnemy::CheckHits() {
     return false;
 }
 
-int CEnemy::ScreenX() const { return static_cast<int>(x + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
-int CEnemy::ScreenY() const { return static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
+int CEnemy::ScreenX() const { return FieldScreenX(x); }
+int CEnemy::ScreenY() const { return FieldScreenY(y); }
 
 void CEnemy::DropPairs(const EnemyDropSpec& spec, int n, const ::DropRing& ring) const {
     float worth = static_cast<float>(20 * DifficultyRate());

@@ -120,16 +120,7 @@ void CEnemy_m_b::FireRings() {
 void CEnemy_m_b::Draw() {
     const int img = CycleBImage(frame);
     if (frame > 30) DrawFlashCopy(*this, [&] { DrawCorner(*this, img); });
-    if (pattern > 9) {
-        if (frame <= 32) {
-            SetFilterMode(1);
-            DrawCentred(*this, img, 0.03 * frame);
-            SetFilterMode(0);
-        } else {
-            DrawCentred(*this, img);
-        }
-    } else {
-        DrawCorner(*this, img);
-    }
+    if (pattern > 9) DrawGrowingIn(*this, img);
+    else DrawCorner(*this, img);
     SetBlendMode(BlendNone, 255);
 }

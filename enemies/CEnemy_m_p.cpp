@@ -79,12 +79,6 @@ void CEnemy_m_p::Fire() {
 void CEnemy_m_p::Draw() {
     const int img = CycleBImage(frame);
     if (frame >= 34) DrawFlashCopy(*this, [&] { DrawCorner(*this, img); });
-    if (frame <= 32) {
-        SetFilterMode(1);
-        DrawCentred(*this, img, 0.03 * frame);
-        SetFilterMode(0);
-    } else {
-        DrawCentred(*this, img);
-    }
+    DrawGrowingIn(*this, img);
     SetBlendMode(BlendNone, 255);
 }

@@ -5,6 +5,7 @@
 
 #include "app/Scene.h"
 #include "core/Assets.h"
+#include "game/FieldScreen.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -15,9 +16,6 @@ constexpr int kLifetime = 500;
 constexpr int kBlinkFrom = 400;
 
 CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
-
-int ItemScreenX(double x) { return static_cast<int>(x + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
-int ItemScreenY(double y) { return static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
 }  // namespace
 
 double DifficultyRate() {
@@ -75,7 +73,7 @@ void CItem::DrawRingItem(ImageSlot& img) const {
     bool blinkOff = frameCount >= kBlinkFrom && (frameCount / 10) % 2 == 1;
     if (!blinkOff) {
         double scale = frameCount < 8 ? 1.8 - 0.1 * frameCount : 1.0;
-        DrawImageRotated(ItemScreenX(x), ItemScreenY(y), scale, 0, GetImage(img), 1);
+        DrawImageRotated(FieldScreenX(x), FieldScreenY(y), scale, 0, GetImage(img), 1);
     }
     SetBlendMode(BlendNone, 255);
     SetFilterMode(0);
@@ -131,13 +129,13 @@ void CBombItem::Draw() {
     // In the blink phase the glow keeps whatever blend the previous draw left,
     // so it alternates between half and full opacity.
     if (frameCount < kBlinkFrom || (frameCount / 10) % 2 == 0) SetBlendMode(BlendAlpha, 128);
-    int sx = ItemScreenX(x);
+    int sx = FieldScreenX(x);
     DrawImageRotated(sx, static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f) + 20), 0.2 * std::cos(a) + 1,
                      a, GetImage(glow), 1);
     SetBlendMode(BlendNone, 255);
     double scale = frameCount >= 6 ? 0.5 : 1.1 - 0.1 * frameCount;
     double swing = std::cos(((frameCount % 360) * 6) * kPi / 180) * kPi / 6;
-    DrawImageRotatedPivot(sx, ItemScreenY(y), 54, 19, scale, swing, GetImage(body), 1);
+    DrawImageRotatedPivot(sx, FieldScreenY(y), 54, 19, scale, swing, GetImage(body), 1);
     SetBlendMode(BlendNone, 255);
     SetFilterMode(0);
 }

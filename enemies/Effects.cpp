@@ -204,13 +204,7 @@ bool CShakeEffect::Move() {
 // ---- CBossBulletEffect ----------------------------------------------------------
 
 CBossBulletEffect::CBossBulletEffect(int k, double x0, double y0, double h, double tr, double s, double a)
-    : CEffect(x0, y0) {
-    kind = k;
-    heading = h;
-    turn = tr;
-    speed = s;
-    accel = a;
-}
+    : CEffect(k, x0, y0, h, tr, s, a) {}
 
 bool CBossBulletEffect::Move() {
     frameCount += 1;
@@ -241,13 +235,8 @@ void CBossBulletEffect::Draw() {
 
 // ---- CMyEffect -------------------------------------------------------------------
 
-CMyEffect::CMyEffect(int k, double x0, double y0, double h, double tr, double s, double a) : CEffect(x0, y0) {
-    kind = k;
-    heading = h;
-    turn = tr;
-    speed = s;
-    accel = a;
-}
+CMyEffect::CMyEffect(int k, double x0, double y0, double h, double tr, double s, double a)
+    : CEffect(k, x0, y0, h, tr, s, a) {}
 
 bool CMyEffect::Move() {
     frameCount += 1;

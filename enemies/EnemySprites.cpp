@@ -65,6 +65,16 @@ void DrawCentred(const CEnemy& e, int img, double scale, int flip) {
     DrawImageRotated(e.ScreenX(), e.ScreenY(), scale, 0, img, 1, flip);
 }
 
+void DrawGrowingIn(const CEnemy& e, int img) {
+    if (e.frame <= 32) {
+        SetFilterMode(1);
+        DrawCentred(e, img, 0.03 * e.frame);
+        SetFilterMode(0);
+    } else {
+        DrawCentred(e, img);
+    }
+}
+
 void FlashCopyBegin() {
     SetBlendMode(BlendAdd, 128);
     SetFilterMode(1);

@@ -15,6 +15,9 @@ int SideCycleImage(unsigned frame);   // enemy5_1, 2, 3, 2, a cel per 6 frames
 void DrawCorner(const CEnemy& e, int img, int dx = 27, int dy = 24);
 // Centred on the enemy's screen point, angle 0.
 void DrawCentred(const CEnemy& e, int img, double scale = 1.0, int flip = 0);
+// Centred, growing in (bilinear, scale 0.03 per frame) up to frame 32, then
+// at full size.
+void DrawGrowingIn(const CEnemy& e, int img);
 
 // The flash copy of a hit frame: additive 128, bilinear; afterwards nearest
 // filtering and additive 255, in which the normal sprite is drawn next.

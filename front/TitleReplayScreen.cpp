@@ -1,6 +1,4 @@
 // The replay screen: the five slots, and starting a playback.
-#include <cstdio>
-
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"
@@ -19,11 +17,6 @@ ReplayPictures& Pics() {
     static ReplayPictures pics;
     return pics;
 }
-
-// "(????/??/??)", spelt out so that no compiler reads trigraphs in it.
-constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
-
-int SlotRowY(int slot) { return 149 + 46 * slot; }
 }  // namespace
 
 void scTitle::ReplayLogic() {
@@ -58,23 +51,10 @@ void scTitle::DrawReplays() {
     ReplayPictures& p = Pics();
     if (FadeIn(PanelTime(), 80, 130, 1)) {
         DrawImage(45, 40, GetImage(p.sprite), 1);
-        for (int i = 0; i < 5; ++i) {
-            const ReplaySlot& r = ReplaySlots[i];
-            const int y = SlotRowY(i);
-            if (r.Empty()) {
-                DrawGlyphText(210, y, kEmptySlotText, 12);
-                continue;
-            }
-            char text[64];
-            std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
-            DrawGlyphText(210, y, text, 12);
-            // The code comes from the file unchecked; only the sheet's cells draw.
-            if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
-                DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
-        }
+        DrawReplaySlotList();
         const CursorSpan s = CursorPosition(subCursor);
-        const double from = SlotRowY(s.lower / 100) + 20;
-        const double to = SlotRowY(s.lower / 100 + 1) + 20;
+        const double from = ReplaySlotRowY(s.lower / 100) + 20;
+        const double to = ReplaySlotRowY(s.lower / 100 + 1) + 20;
         const int y = static_cast<int>(from + (to - from) * s.fraction);
         const double angle = screenFrames * 0.1;
         DrawImageRotated(50, y, 1.0, angle, GetImage(p.gear), 1);

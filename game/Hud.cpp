@@ -7,6 +7,7 @@
 
 #include "core/Assets.h"
 #include "core/Save.h"
+#include "core/ScreenHelpers.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -19,21 +20,6 @@ ImageSlot& GameImage(const char* file) {
 }
 ImageSlot& GearImage(const char* file) {
     return Image((std::string("graphic\\system\\gear\\") + file).c_str());
-}
-
-// The cell of the small font for a character, -1 for none.
-int SmallGlyph(char c) {
-    if (c >= '1' && c <= '9') return c - '1';
-    switch (c) {
-        case '0': return 9;
-        case '(': return 10;
-        case ')': return 11;
-        case '/': return 12;
-        case '?': return 13;
-        case '.': return 14;
-        case ':': return 15;
-        default: return -1;
-    }
 }
 
 // `count` digits of "number.png", units at x = 615, leading zeros.
@@ -131,7 +117,7 @@ void DrawSmallString(int x, const char* text, int length) {
     for (int i = 0; i < length && text[i] != '\0'; ++i) {
         char c = text[i];
         if (c == ' ') continue;
-        int cell = SmallGlyph(c);
+        int cell = GlyphCell(c);
         if (c == '.') {
             DrawImage(x - 4, 20, SmallScoreNumberImages[cell], 1);
             x += 10;

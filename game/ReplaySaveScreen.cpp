@@ -1,8 +1,6 @@
 // The replay-save screen (mode 5 after a game over, 6 after a clear): the
 // five slots with their dates; fire stores the run in the chosen slot, Esc
 // goes back to the screen it came from.
-#include <cstdio>
-
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -22,11 +20,7 @@ SavePictures& Pics() {
     return pics;
 }
 
-// "(????/??/??)", spelt out so that no compiler reads trigraphs in it.
-constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
-
 constexpr int kSlots = 5;
-int SlotRowY(int slot) { return 149 + 46 * slot; }
 
 const CursorPoints kSlotCursor[kSlots] = {
     {50, 169, 555, 169}, {50, 215, 555, 215}, {50, 261, 555, 261}, {50, 307, 555, 307}, {50, 353, 555, 353},
@@ -40,20 +34,7 @@ void DrawSlots(const scGame& g, double e) {
     SavePictures& p = Pics();
     DrawImage(45, 40, GetImage(p.numbers), 1);
     DrawImage(45, 40, GetImage(p.title), 1);
-    for (int s = 0; s < kSlots; ++s) {
-        const ReplaySlot& r = ReplaySlots[s];
-        const int y = SlotRowY(s);
-        if (r.Empty()) {
-            DrawGlyphText(210, y, kEmptySlotText, 12);
-            continue;
-        }
-        char text[64];
-        std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
-        DrawGlyphText(210, y, text, 12);
-        // The code may come from a file; only the sheet's cells are drawn.
-        if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
-            DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
-    }
+    DrawReplaySlotList();
     DrawMenuCursor(g.menuCursor, kSlotCursor, kSlots, g.drawCount);
     DrawEscHint(g.drawCount, e);
 }

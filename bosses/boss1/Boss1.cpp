@@ -6,14 +6,12 @@
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
+#include "game/FieldScreen.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
 namespace {
 const char* const kName = "Tabby";
-
-int ScreenX(double fieldX) { return static_cast<int>(fieldX + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
-int ScreenY(double fieldY) { return static_cast<int>(fieldY + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
 
 ImageSlot& AuraImage(int set, int k) {
     static ImageSlot* const slots[5][3] = {
@@ -94,7 +92,7 @@ void Boss1::DrawAura(Body body) const {
     if (k == 3) k = 1;
     if (body == Body::A) SetFilterMode(1);
     const Boss1Aura aura = Boss1AuraAt(x);
-    const int sx = ScreenX(x), sy = ScreenY(y);
+    const int sx = FieldScreenX(x), sy = FieldScreenY(y);
     for (int i = 0; i < aura.count; ++i) {
         SetBlendMode(BlendAlpha, aura.alpha);
         DrawImageRotated(sx, sy, 1.0, 0.0, GetImage(AuraImage(aura.sets[i], k)), 1);
@@ -119,7 +117,7 @@ void Boss1::DrawSprite() const {
     static ImageSlot& side = Image("graphic\\boss\\boss1\\cat_3.png");
     static ImageSlot& left = Image("graphic\\boss\\boss1\\cat_4.png");
     static ImageSlot& right = Image("graphic\\boss\\boss1\\cat_5.png");
-    const int sx = ScreenX(x), sy = ScreenY(y);
+    const int sx = FieldScreenX(x), sy = FieldScreenY(y);
     switch (pose) {
         case 0: DrawImage(sx - 25, sy - 25, GetImage(front), 1); break;
         case 1:

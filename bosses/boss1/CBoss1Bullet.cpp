@@ -6,6 +6,7 @@
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
+#include "game/FieldScreen.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -70,8 +71,8 @@ double CBoss1Bullet::AimAtShip() const {
     return std::atan2(ship->y - y, ship->x - x) * 180 / std::numbers::pi;
 }
 
-int CBoss1Bullet::ScreenX() const { return static_cast<int>(x + 230 + (CurrentGame ? CurrentGame->shakeX : 0.0f)); }
-int CBoss1Bullet::ScreenY() const { return static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f)); }
+int CBoss1Bullet::ScreenX() const { return FieldScreenX(x); }
+int CBoss1Bullet::ScreenY() const { return FieldScreenY(y); }
 
 void CBoss1Bullet::DrawCorner(ImageSlot& img, int h) const {
     DrawImage(ScreenX() - h, ScreenY() - h, GetImage(img), 1);

@@ -1,8 +1,6 @@
 // A run with the stage timeline held, so that a test places boss phases and
-// bullets itself, plus helpers to find the objects of a pool by class.
+// bullets itself.
 #pragma once
-
-#include <vector>
 
 #include "app/Scene.h"
 #include "bosses/CBoss.h"
@@ -11,18 +9,9 @@
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"
+#include "support/PoolTasks.h"
 
 namespace bosses_test {
-
-// The live tasks of a pool that are of class T, oldest first.
-template <class T>
-std::vector<T*> All(TaskList* pool) {
-    std::vector<T*> out;
-    ForEachTask(pool, [&](CTask* t) {
-        if (T* m = dynamic_cast<T*>(t)) out.push_back(m);
-    });
-    return out;
-}
 
 class BossFixture : public GameFixture {
 protected:
@@ -34,7 +23,7 @@ protected:
 
     // The one boss phase alive, or nullptr.
     static CBoss* Boss() {
-        auto bosses = All<CBoss>(BossPool);
+        auto bosses = TasksOf<CBoss>(BossPool);
         return bosses.size() == 1 ? bosses[0] : nullptr;
     }
 

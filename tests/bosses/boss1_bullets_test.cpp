@@ -46,7 +46,7 @@ TEST_P(Boss1BulletPhaseTest, LivesWithItsPhaseAndBecomesAScoreItemAfter) {
     game->bossPhaseId = c.phaseId + 1;   // the phase ended
     Frame();
     EXPECT_EQ(0, BulletPool->Count());
-    auto items = All<CScoreItem>(ItemPool);
+    auto items = TasksOf<CScoreItem>(ItemPool);
     ASSERT_EQ(1u, items.size());
     EXPECT_FLOAT_EQ(10.0f, items[0]->value);
     EXPECT_EQ(-50.0, items[0]->x);
@@ -114,9 +114,9 @@ TEST_P(KuroSplitTest, SplitsIntoTheNextGenerationAndAims) {
     game->bossPhaseId = 2;
     new CBoss1BulKuro(0, 200, 90, 0, 4, 0, c.variant, c.variant == 0 ? 20 : 0);
     Frames(c.splitAge - 1);
-    ASSERT_EQ(1u, All<CBoss1BulKuro>(BulletPool).size());
+    ASSERT_EQ(1u, TasksOf<CBoss1BulKuro>(BulletPool).size());
     Frame();
-    auto all = All<CBoss1BulKuro>(BulletPool);
+    auto all = TasksOf<CBoss1BulKuro>(BulletPool);
     ASSERT_EQ(1u + c.children, all.size());
     const CBoss1BulKuro* parent = all[0];
     EXPECT_EQ(1.0, parent->speed);
@@ -162,10 +162,10 @@ TEST_F(Boss1BulletTest, ThirdGenerationOfTheSecondAttackIsThreeCoincidingBullets
     game->bossPhaseId = 4;
     new CBoss1BulKuroB(0, 100, 90, 0.05, 6, 0, 2, 0);
     Frames(40);
-    auto all = All<CBoss1BulKuroB>(BulletPool);
+    auto all = TasksOf<CBoss1BulKuroB>(BulletPool);
     ASSERT_EQ(3u, all.size());
     Frames(20);
-    all = All<CBoss1BulKuroB>(BulletPool);
+    all = TasksOf<CBoss1BulKuroB>(BulletPool);
     ASSERT_EQ(3u, all.size());
     for (const CBoss1BulKuroB* b : all) {
         EXPECT_EQ(3, b->variant);
@@ -179,8 +179,8 @@ TEST_F(Boss1BulletTest, FallingBulletBouncesUpAsARedOne) {
     game->bossPhaseId = 4;
     new CBoss1BulKuroB(-150, 479, 90, 0, 4, 0, 3, 0);
     Frame();
-    EXPECT_TRUE(All<CBoss1BulKuroB>(BulletPool).empty());
-    auto red = All<CBoss1BulKomeAka>(BulletPool);
+    EXPECT_TRUE(TasksOf<CBoss1BulKuroB>(BulletPool).empty());
+    auto red = TasksOf<CBoss1BulKomeAka>(BulletPool);
     ASSERT_EQ(1u, red.size());
     // Made at the bottom edge and moved once in the same pool update.
     EXPECT_DOUBLE_EQ(-150, red[0]->x);
@@ -202,7 +202,7 @@ TEST_P(ShiroWrapTest, WrapsAcrossTheSides) {
     game->bossPhaseId = 6;
     auto* b = new CBoss1BulShiro(c.x, 100, c.angle, c.speed, 0);
     Frame();
-    ASSERT_EQ(1u, All<CBoss1BulShiro>(BulletPool).size()) << "inside its margin of 35";
+    ASSERT_EQ(1u, TasksOf<CBoss1BulShiro>(BulletPool).size()) << "inside its margin of 35";
     EXPECT_DOUBLE_EQ(c.expectedX, b->x);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Boss1BulletTest, SplitWithAFullPoolCreatesNothingButStillRemovesTheParent
     while (new CBullet(0, 0, 0, 100, 0, 0, 0, 0)) {}
     const int full = BulletPool->Count();
     Frames(40);
-    EXPECT_TRUE(All<CBoss1BulKuroB>(BulletPool).empty());
+    EXPECT_TRUE(TasksOf<CBoss1BulKuroB>(BulletPool).empty());
     EXPECT_EQ(full - 1, BulletPool->Count());
 }
 
@@ -236,10 +236,10 @@ TEST_P(Bul4thBurstTest, TrailBulletBurstsIntoARingAtAge120) {
     game->bossPhaseId = 8;
     new CBoss1Bul4thA(0, 150, 0, 0, 0, 0, 5, 30);   // turn 5/50, ring offset 30
     Frames(119);
-    ASSERT_EQ(1u, All<CBoss1Bul4thA>(BulletPool).size());
+    ASSERT_EQ(1u, TasksOf<CBoss1Bul4thA>(BulletPool).size());
     Frame();
-    EXPECT_TRUE(All<CBoss1Bul4thA>(BulletPool).empty());
-    auto ring = All<CBoss1Bul4thB>(BulletPool);
+    EXPECT_TRUE(TasksOf<CBoss1Bul4thA>(BulletPool).empty());
+    auto ring = TasksOf<CBoss1Bul4thB>(BulletPool);
     ASSERT_EQ(static_cast<size_t>(c.rings), ring.size());
     for (int i = 0; i < c.rings; ++i) {
         EXPECT_DOUBLE_EQ(360.0 * i / c.rings + 30 + 0.1, ring[i]->angle) << "after one turn of 0.1";

@@ -35,7 +35,7 @@ TEST_F(Boss1EntryTest, DiveReachesTheBottomOnFrame27ClearsTheFieldAndTheFightBeg
     Frames(26);
     ASSERT_NE(nullptr, Boss());
     EXPECT_EQ(0, Boss()->mark);
-    EXPECT_EQ(3u, All<CBullet>(BulletPool).size());
+    EXPECT_EQ(3u, TasksOf<CBullet>(BulletPool).size());
 
     Frame();   // frame 27
     CBoss* boss = Boss();
@@ -43,12 +43,12 @@ TEST_F(Boss1EntryTest, DiveReachesTheBottomOnFrame27ClearsTheFieldAndTheFightBeg
     EXPECT_EQ(0.0, boss->x);
     EXPECT_EQ(210.0, boss->y);
     EXPECT_EQ(27, boss->mark);
-    EXPECT_TRUE(All<CBullet>(BulletPool).empty());
-    EXPECT_TRUE(All<CEnemy>(EnemyPool).empty());
+    EXPECT_TRUE(TasksOf<CBullet>(BulletPool).empty());
+    EXPECT_TRUE(TasksOf<CEnemy>(EnemyPool).empty());
     // Bullets first, then enemies, each leaves a puff (kind 9) where it was;
     // the sparkles of the body are kind 7.
     std::vector<CBossEffect*> puffs;
-    for (CBossEffect* e : All<CBossEffect>(EffectPool))
+    for (CBossEffect* e : TasksOf<CBossEffect>(EffectPool))
         if (e->kind == 9) puffs.push_back(e);
     ASSERT_EQ(5u, puffs.size());
     for (int i = 0; i < 5; ++i) {
@@ -96,7 +96,7 @@ TEST_P(Boss1ChainTest, PhasesInOrderThenTheTimelineResumes) {
     }
     EXPECT_EQ(GetParam().ids, seen);
     EXPECT_EQ(nullptr, Boss());
-    EXPECT_EQ(1u, All<CBombItem>(ItemPool).size());
+    EXPECT_EQ(1u, TasksOf<CBombItem>(ItemPool).size());
     EXPECT_EQ(0, TimelineResumeFrame);
     EXPECT_EQ(8861, game->stageFrame);
 
@@ -135,16 +135,16 @@ TEST_P(Boss1ExitTest, FliesOffDroppingOneBombItem) {
 
     Frames(8);   // y = 10
     EXPECT_EQ(9, game->bossPhaseId);
-    EXPECT_TRUE(All<CBombItem>(ItemPool).empty());
+    EXPECT_TRUE(TasksOf<CBombItem>(ItemPool).empty());
     Frame();     // y = 0: the item drops
     EXPECT_EQ(10, game->bossPhaseId);
-    EXPECT_EQ(1u, All<CBombItem>(ItemPool).size());
+    EXPECT_EQ(1u, TasksOf<CBombItem>(ItemPool).size());
 
     Frames(4);   // y = -40
     ASSERT_NE(nullptr, Boss());
     Frame();     // y = -50: gone
     EXPECT_EQ(nullptr, Boss());
-    EXPECT_EQ(1u, All<CBombItem>(ItemPool).size());
+    EXPECT_EQ(1u, TasksOf<CBombItem>(ItemPool).size());
     EXPECT_EQ(0, game->bossPhaseId);
     EXPECT_EQ(777, game->stageFrame);
     EXPECT_EQ(0, TimelineResumeFrame);

@@ -97,13 +97,13 @@ TEST_F(PhaseEndTest, KillingShotOnTheLastFrameEndsThePhaseOnce) {
 
     // One point for the hit, the bonus once with t = 0, one successor.
     EXPECT_EQ(1u + 15000u, game->score - before);
-    ASSERT_EQ(1u, All<CBoss>(BossPool).size());
+    ASSERT_EQ(1u, TasksOf<CBoss>(BossPool).size());
     EXPECT_NE(nullptr, dynamic_cast<Boss1FirstToSecond*>(Boss()));
     EXPECT_EQ(3, game->bossPhaseId);
-    EXPECT_TRUE(All<CShot>(ShotPool).empty());
+    EXPECT_TRUE(TasksOf<CShot>(ShotPool).empty());
 
     Frame();
-    EXPECT_EQ(1u, All<CBoss>(BossPool).size());
+    EXPECT_EQ(1u, TasksOf<CBoss>(BossPool).size());
     EXPECT_EQ(3, game->bossPhaseId);
 }
 
@@ -134,12 +134,12 @@ TEST_F(BulletConversionTest, EndedPhaseBulletsBecomeScoreItemsOnTheNextFrame) {
 
     Frame();   // bullets move before the boss: they still see their phase
     EXPECT_EQ(3, game->bossPhaseId);
-    EXPECT_EQ(3u, All<CBoss1BulKuro>(BulletPool).size());
-    EXPECT_TRUE(All<CScoreItem>(ItemPool).empty());
+    EXPECT_EQ(3u, TasksOf<CBoss1BulKuro>(BulletPool).size());
+    EXPECT_TRUE(TasksOf<CScoreItem>(ItemPool).empty());
 
     Frame();
-    EXPECT_TRUE(All<CBoss1BulKuro>(BulletPool).empty());
-    auto items = All<CScoreItem>(ItemPool);
+    EXPECT_TRUE(TasksOf<CBoss1BulKuro>(BulletPool).empty());
+    auto items = TasksOf<CScoreItem>(ItemPool);
     ASSERT_EQ(3u, items.size());
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(10.0f, items[i]->value);
@@ -156,10 +156,10 @@ TEST_F(BulletConversionTest, NewPhaseBulletsAreUnaffected) {
     ASSERT_EQ(4, game->bossPhaseId);
     Boss()->frame = 599;   // fires on its next frame (cycle frame 0)
     Frame();
-    ASSERT_EQ(1u, All<CBoss1BulKuroB>(BulletPool).size());
+    ASSERT_EQ(1u, TasksOf<CBoss1BulKuroB>(BulletPool).size());
     Frames(5);
-    EXPECT_EQ(1u, All<CBoss1BulKuroB>(BulletPool).size());
-    EXPECT_TRUE(All<CScoreItem>(ItemPool).empty());
+    EXPECT_EQ(1u, TasksOf<CBoss1BulKuroB>(BulletPool).size());
+    EXPECT_TRUE(TasksOf<CScoreItem>(ItemPool).empty());
 }
 
 // Shots touching the body in each kind of phase: attacks take damage,
@@ -186,8 +186,8 @@ TEST_P(PhaseShotTest, ThreeShotsOnTheBody) {
     ASSERT_NE(nullptr, Boss());
     EXPECT_EQ(c.hpAfter, Boss()->hp);
     EXPECT_EQ(c.points, game->score - before);
-    EXPECT_EQ(c.shotsLeft, All<CShot>(ShotPool).size());
-    EXPECT_EQ(3 - c.shotsLeft, All<CBulletCrash>(EffectPool).size());
+    EXPECT_EQ(c.shotsLeft, TasksOf<CShot>(ShotPool).size());
+    EXPECT_EQ(3 - c.shotsLeft, TasksOf<CBulletCrash>(EffectPool).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

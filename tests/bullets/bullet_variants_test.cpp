@@ -14,37 +14,21 @@
 #include "core/Assets.h"
 #include "core/Settings.h"
 #include "enemies/CItem.h"
-#include "enemies/TestEnemy.h"
 #include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
-#include "support/GameFixture.h"
+#include "support/ParkedShipFixture.h"
+#include "support/PoolTasks.h"
 
 namespace {
 
-using enemies_test::TasksOf;
-
 constexpr double kPi = std::numbers::pi;
 
-class BulletVariantTest : public GameFixture {
+class BulletVariantTest : public ParkedShipFixture {
 protected:
-    CMyShip* ship = nullptr;
-    int savedSeVolume = 0;
-
     void SetUp() override {
-        GameFixture::SetUp();
-        ship = game->ship;
-        ship->x = 0;
-        ship->y = 470;
+        ParkedShipFixture::SetUp();
         ship->stateTimer = 0;
-        savedSeVolume = SeVolume;
-        SeVolume = 40;
-        ClearSePlayed();
-    }
-    void TearDown() override {
-        SeVolume = savedSeVolume;
-        ClearSePlayed();
-        GameFixture::TearDown();
     }
 };
 

@@ -9,34 +9,15 @@
 #include "bullets/Grenades.h"
 #include "core/Assets.h"
 #include "core/Settings.h"
-#include "enemies/TestEnemy.h"
 #include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
-#include "support/GameFixture.h"
+#include "support/ParkedShipFixture.h"
 #include "support/RandomDraws.h"
 
 namespace {
 
-using enemies_test::TasksOf;
-
-class GrenadeTest : public GameFixture {
-protected:
-    int savedSeVolume = 0;
-    void SetUp() override {
-        GameFixture::SetUp();
-        game->ship->x = 0;
-        game->ship->y = 470;
-        savedSeVolume = SeVolume;
-        SeVolume = 40;
-        ClearSePlayed();
-    }
-    void TearDown() override {
-        SeVolume = savedSeVolume;
-        ClearSePlayed();
-        GameFixture::TearDown();
-    }
-};
+using GrenadeTest = ParkedShipFixture;
 
 // Fragments by class: what a burst leaves in the bullet pool.
 struct Fragments {

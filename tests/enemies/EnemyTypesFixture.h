@@ -5,35 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "bullets/CBullet.h"
-#include "core/Assets.h"
-#include "core/Settings.h"
 #include "enemies/CEnemy.h"
 #include "enemies/TestEnemy.h"
 #include "game/Pools.h"
-#include "game/scGame.h"
-#include "player/CMyShip.h"
-#include "support/GameFixture.h"
+#include "support/ParkedShipFixture.h"
+#include "support/PoolTasks.h"
 
-class EnemyTypesFixture : public GameFixture {
+class EnemyTypesFixture : public ParkedShipFixture {
 protected:
-    CMyShip* ship = nullptr;
-    int savedSeVolume = 0;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        ship = game->ship;
-        ship->x = 0;
-        ship->y = 470;
-        savedSeVolume = SeVolume;
-        SeVolume = 40;
-        ClearSePlayed();
-    }
-    void TearDown() override {
-        SeVolume = savedSeVolume;
-        ClearSePlayed();
-        GameFixture::TearDown();
-    }
-
     // Moves `e` until its frame is `frame` - 1, so the next Move is frame `frame`.
     static void RunUpTo(CEnemy* e, unsigned frame) {
         while (e->frame + 1 < frame) e->Move();

@@ -2,8 +2,6 @@
 // (flash step, CheckHits, field test) and the death drop of a chosen class.
 #pragma once
 
-#include <vector>
-
 #include "core/Task.h"
 #include "enemies/CEnemy.h"
 #include "game/Pools.h"
@@ -25,15 +23,5 @@ public:
     void Draw() override {}
     bool HitTest(const CMover* o) const override { return ContactTest(o, DropSpecOf(cls).contactReach); }
 };
-
-// The live tasks of a pool of one class, oldest first.
-template <class T>
-std::vector<T*> TasksOf(TaskList* pool) {
-    std::vector<T*> out;
-    ForEachTask(pool, [&](CTask* t) {
-        if (T* m = dynamic_cast<T*>(t)) out.push_back(m);
-    });
-    return out;
-}
 
 }  // namespace enemies_test

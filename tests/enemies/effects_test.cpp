@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"
+#include "support/PoolTasks.h"
 #include "enemies/TestEnemy.h"
 
 namespace {

@@ -12,8 +12,6 @@
 
 namespace {
 
-using enemies_test::TasksOf;
-
 using EnemyDrawsTest = EnemyTypesFixture;
 
 TEST_F(EnemyDrawsTest, CrossersDrawPerFiringFrame) {

@@ -10,7 +10,8 @@
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
-#include "support/GameFixture.h"
+#include "support/ParkedShipFixture.h"
+#include "support/PoolTasks.h"
 #include "enemies/TestEnemy.h"
 
 namespace {
@@ -19,26 +20,9 @@ using namespace enemies_test;
 
 constexpr double kPi = 3.14159265358979323846;
 
-class EnemyTest : public GameFixture {
+// The ship is parked far from the enemies below.
+class EnemyTest : public ParkedShipFixture {
 protected:
-    CMyShip* ship = nullptr;
-    int savedSeVolume = 0;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        ship = game->ship;
-        ASSERT_NE(nullptr, ship);
-        ship->x = 0;
-        ship->y = 470;   // far from the enemies below
-        savedSeVolume = SeVolume;
-        SeVolume = 40;
-        ClearSePlayed();
-    }
-    void TearDown() override {
-        SeVolume = savedSeVolume;
-        ClearSePlayed();
-        GameFixture::TearDown();
-    }
     // Shots fly only when moved; these just sit where they are put.
     CShot* ShotAt(double x, double y) { return new CShot(x, y, -90); }
 };

@@ -9,29 +9,15 @@
 #include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
-#include "support/GameFixture.h"
+#include "support/ParkedShipFixture.h"
 
 namespace {
 
-class ItemTest : public GameFixture {
+class ItemTest : public ParkedShipFixture {
 protected:
-    CMyShip* ship = nullptr;
-    int savedSeVolume = 0;
-
     void SetUp() override {
-        GameFixture::SetUp();
-        ship = game->ship;
-        ASSERT_NE(nullptr, ship);
-        ship->x = 0;
+        ParkedShipFixture::SetUp();
         ship->y = 400;
-        savedSeVolume = SeVolume;
-        SeVolume = 40;
-        ClearSePlayed();
-    }
-    void TearDown() override {
-        SeVolume = savedSeVolume;
-        ClearSePlayed();
-        GameFixture::TearDown();
     }
     // An item whose first bob (+0.3 on a new item) brings it level with the
     // ship, `dx` units to its right.

@@ -18,8 +18,6 @@
 
 namespace {
 
-using enemies_test::TasksOf;
-
 using MediumEnemyTest = EnemyTypesFixture;
 
 std::vector<CBullet*> Bullets() {

@@ -17,8 +17,6 @@
 
 namespace {
 
-using enemies_test::TasksOf;
-
 constexpr double kPi = std::numbers::pi;
 
 class MidBossTest : public EnemyTypesFixture {

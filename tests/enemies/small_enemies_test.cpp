@@ -18,8 +18,6 @@
 
 namespace {
 
-using enemies_test::TasksOf;
-
 constexpr double kPi = std::numbers::pi;
 
 using SmallEnemyTest = EnemyTypesFixture;

@@ -22,11 +22,11 @@
 #include "game/TimelineFixture.h"
 #include "player/CMyShip.h"
 #include "player/TestObjects.h"
+#include "support/PoolTasks.h"
 #include "support/RandomDraws.h"
 
 namespace {
 
-using enemies_test::TasksOf;
 using enemies_test::CTestEnemy;
 
 using StageTimelineTest = TimelineFixture;

@@ -20,13 +20,9 @@ is_logo() { region_is "$1" 640x480+0+0 "r < 35 && g < 35 && b < 50 && b > r + 8"
 is_story() { region_is "$1" 640x480+0+0 "r < 35 && b < 50" && region_is "$1" $BOTTOM "r + 4 >= b"; }
 # Title: warm brass gears and the golden name.
 is_title() { region_is "$1" 640x480+0+0 "r > 55 && r >= b + 4" && region_is "$1" $NAME "r > b + 25"; }
-# Difficulty: the title with the difficulty panel over the menu.
-is_difficulty() {
-    region_is "$1" $NAME "r > b + 25" || return 1
-    local d
-    d=$(compare -metric RMSE "$SHOTS/title.png" "$1" -crop 400x300+150+100 null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-    awk -v d="$d" 'BEGIN { exit !(d > 0.04) }'
-}
+# Difficulty: the gears still warm around a blue-grey panel that hides the
+# name.
+is_difficulty() { region_is "$1" 640x480+0+0 "r > 45 && r + 5 >= b" && region_is "$1" $NAME "b > r + 12"; }
 # Play: the blue field beside the warm, bright score panel.
 is_play() { region_is "$1" $FIELD "b > r + 12" && region_is "$1" $PANEL "r > b + 5 && r > 48"; }
 # Pause: the same, with the whole screen dimmed under the menu.

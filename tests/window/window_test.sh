@@ -73,7 +73,7 @@ start_game() {   # $1 = working directory; extra env before the call
     done
     [ -n "$WID" ] || { fail "no window appeared"; return 1; }
     # No window manager: give it the keyboard ourselves.
-    xdotool windowfocus --sync "$WID" 2>/dev/null || true
+    timeout 3 xdotool windowfocus --sync "$WID" >/dev/null 2>&1 || true
 }
 
 # The game reads the keyboard state once a frame: hold each key for a few
@@ -121,7 +121,7 @@ source "$(dirname "$0")/scene_checks.sh"
 wait_for() {
     local scene=$1 limit=$2 name=${3:-$1} t=0
     while :; do
-        import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
+        timeout 5 import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
         t=$((t + 1))
         [ $t -gt $((limit * 4)) ] && { fail "$name: the window never showed the $scene scene"; return 1; }
         sleep 0.25
@@ -135,7 +135,7 @@ press_until() {
         press $keys
         for _ in 1 2 3 4 5 6; do
             sleep 0.25
-            import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
+            timeout 5 import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
         done
     done
     fail "$name: pressing $keys never brought the $scene scene"
@@ -147,7 +147,7 @@ STEP_NAMES=(logo story title difficulty play pause resumed played pause-quit)
 step_logo() { wait_for logo 10; }
 step_story() { wait_for story 15; }
 step_title() { press_until space title; }
-step_difficulty() { sleep 2; press_until z difficulty; }
+step_difficulty() { press_until z difficulty; }
 step_play() {
     press_until z play || return 1
     # Through the opening lines.

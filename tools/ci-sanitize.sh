@@ -1,0 +1,47 @@
+#!/bin/bash
+# The whole test suite built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks and any UB report fail it), including the
+# 200,000-frame soak; then the libFuzzer targets for a fixed number of runs.
+# The same build's golden traces go to $BUILD/traces for tools/ci-traces.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build-ci-asan}
+JOBS=${JOBS:-$(nproc)}
+FUZZ_RUNS=${FUZZ_RUNS:-20000}
+
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+    -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON \
+    -DVELMORA_BUILD_ASSETS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target velmora_tests velmora-sim fuzz_LoadSave fuzz_InputScript
+# The pictures and sounds of the main build (make test made them).
+[ -d build/data ] && ln -sfn "$PWD/build/data" "$BUILD/data"
+
+export VELMORA_HEADLESS=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$BUILD/traces"
+echo "== test suite under ASan + UBSan"
+# One process for the whole suite: the leak check covers every test.
+VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1
+
+echo "== fuzzing LoadSave and the input-script reader ($FUZZ_RUNS runs each)"
+corpus=$BUILD/fuzz-corpus
+rm -rf "$corpus"
+mkdir -p "$corpus/save" "$corpus/script"
+# Real save files: the goldens (four replays), the same without replays, and
+# the settings part alone (a short file).
+cp tests/data/golden.sav "$corpus/save/replays.sav"
+{ head -c 487 tests/data/golden.sav; head -c 20 /dev/zero; } >"$corpus/save/no-replays.sav"
+head -c 28 tests/data/golden.sav >"$corpus/save/settings-only.sav"
+cp tests/fuzz/scripts/*.txt "$corpus/script/"
+# Bounded: a fixed number of runs, a time limit per input, and memory caps
+# that an unbounded allocation would break.
+fuzz_opts=(-runs="$FUZZ_RUNS" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256 -seed=1 -print_final_stats=1)
+TMPDIR=/dev/shm "$BUILD/fuzz_LoadSave" "${fuzz_opts[@]}" -max_len=65536 "$corpus/save" 2>"$BUILD/fuzz-save.log" ||
+    { tail -40 "$BUILD/fuzz-save.log"; exit 1; }
+grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-save.log" | tail -2
+"$BUILD/fuzz_InputScript" "${fuzz_opts[@]}" -max_len=4096 "$corpus/script" 2>"$BUILD/fuzz-script.log" ||
+    { tail -40 "$BUILD/fuzz-script.log"; exit 1; }
+grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-script.log" | tail -2
