@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/KeyLatch.h"
 #include "platform/AssetFiles.h"
 #include "platform/Canvas.h"
 #include "platform/Draw.h"
@@ -43,6 +44,9 @@ void HandleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quitRequested = true;
+        break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat) LatchKeyDown(e.key.keysym.scancode);
         break;
     case SDL_RENDER_DEVICE_RESET:
         CanvasRecoverFromDeviceReset();
@@ -119,6 +123,7 @@ int InitPlatform() {
 }
 
 void ShutdownPlatform() {
+    ClearKeyLatch();
     if (!g_running) return;
     StopAll();
     g_running = false;

@@ -8,9 +8,19 @@
 #include "platform/Platform.h"
 #include "platform/ScanCodes.h"
 
+#include "platform/KeyLatch.h"
+
 namespace {
 unsigned char g_injectedKeys[256] = {};
+unsigned char g_latched[256] = {};
 }
+
+void LatchKeyDown(int sdlScancode) {
+    const int dik = DikFromSdlScancode(sdlScancode);
+    if (dik > 0 && dik < 256) g_latched[dik] = 1;
+}
+
+void ClearKeyLatch() { std::memset(g_latched, 0, sizeof g_latched); }
 
 int GetKeyboardState(unsigned char* keys) {
     if (!keys) return -1;
@@ -24,6 +34,8 @@ int GetKeyboardState(unsigned char* keys) {
     const ScanCodeEntry* table = ScanCodeTable();
     for (int i = 0; i < ScanCodeTableSize(); ++i)
         if (table[i].sdlScancode < count && held[table[i].sdlScancode]) keys[table[i].dik] = 1;
+    for (int k = 0; k < 256; ++k) keys[k] |= g_latched[k];
+    ClearKeyLatch();
     return 0;
 }
 

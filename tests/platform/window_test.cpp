@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/KeyLatch.h"
+#include "platform/ScanCodes.h"
 #include "platform/Window.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -83,4 +85,20 @@ TEST_F(PlatformWindowTest, RestartsCleanly) {
         EXPECT_EQ(kBlue, Pixel(1, 1));
         ShutdownPlatform();
     }
+}
+
+// A key pressed and released between two reads of the keyboard (a quick tap,
+// or a key sent by a tool) still reaches the game, held for exactly one read.
+TEST_F(PlatformWindowTest, ATapShorterThanAFrameIsSeenOnce) {
+    Start(Backend::Window);
+    int zScancode = -1;
+    for (int i = 0; i < ScanCodeTableSize(); ++i)
+        if (ScanCodeTable()[i].dik == 44) zScancode = ScanCodeTable()[i].sdlScancode;
+    ASSERT_GE(zScancode, 0);
+    LatchKeyDown(zScancode);
+    unsigned char keys[256];
+    ASSERT_EQ(0, GetKeyboardState(keys));
+    EXPECT_EQ(1, keys[44]);
+    ASSERT_EQ(0, GetKeyboardState(keys));
+    EXPECT_EQ(0, keys[44]);
 }
