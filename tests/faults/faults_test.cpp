@@ -140,7 +140,7 @@ TEST_F(Faults, UnwritableWorkingDirectoryKeepsScoresAndReplaysInMemory) {
 }
 
 // Runs a program and returns its standard output and exit status.
-std::pair<std::string, int> Run(const std::string& command) {
+std::pair<std::string, int> RunCommand(const std::string& command) {
     std::string out;
     FILE* p = ::popen(command.c_str(), "r");
     if (!p) return {"", -1};
@@ -158,8 +158,8 @@ TEST_F(Faults, EveryPictureAndSoundMissingStillPlaysTheSameRunToItsEnd) {
     const fs::path bare = dir / "velmora-sim";
     fs::copy_file(sim, bare);
     const std::string args = " run --difficulty EX --bot steady --frames 20000 --hash-every 60";
-    auto [withAssets, code1] = Run(sim.string() + args);
-    auto [without, code2] = Run(bare.string() + args);
+    auto [withAssets, code1] = RunCommand(sim.string() + args);
+    auto [without, code2] = RunCommand(bare.string() + args);
     ASSERT_EQ(code1, 0);
     ASSERT_EQ(code2, 0);
     EXPECT_EQ(without, withAssets) << "missing pictures or sounds changed the run";

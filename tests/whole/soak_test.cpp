@@ -1,7 +1,8 @@
 // A soak: 200,000 frames (about an hour of play) of random input with an
 // invincible ship, run after run. The heap must stay flat from the first
 // 10,000 frames to the last 10,000, apart from the replay logs, which grow by
-// design (two words a frame). .ci/run also runs it under AddressSanitizer.
+// design (two words a frame). Each run goes to the end of what the stages
+// hold, then the next begins. .ci/run also runs it under AddressSanitizer.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "game/Pools.h"
 #include "whole/WholeRun.h"
 
 #if defined(__has_feature)
@@ -35,7 +37,8 @@ size_t HeapInUse() {
 #ifdef VELMORA_ASAN
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;   // small blocks and mapped big ones
 #endif
 }
 
@@ -73,6 +76,8 @@ TEST_F(Soak, RandomInputForAnHourKeepsMemoryFlat) {
                 lastHeap = std::max(lastHeap, heap);
                 lastRss = std::max(lastRss, RssBytes());
             }
+            // Past the last thing the stages hold, start the next run.
+            if (g.mode > 0 || (g.stage == 2 && g.stageFrame > 10200 && BossPool->Count() == 0)) g.Finished = true;
         });
         ASSERT_GT(r.framesRun, 0);
         total += r.framesRun;

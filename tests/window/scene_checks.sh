@@ -17,7 +17,7 @@ region_is() {
 # Logo: dark blue-grey everywhere, the bottom included.
 is_logo() { region_is "$1" 640x480+0+0 "r < 35 && g < 35 && b < 50 && b > r + 8" && region_is "$1" $BOTTOM "b > r + 8"; }
 # Story: a night sky over black roofs (the bottom band is no longer blue).
-is_story() { region_is "$1" 640x480+0+0 "r < 35 && b < 50" && region_is "$1" $BOTTOM "r + 4 >= b"; }
+is_story() { region_is "$1" 640x480+0+0 "r < 35 && b < 50 && b > 20" && region_is "$1" $BOTTOM "r + 4 >= b"; }
 # Title: warm brass gears and the golden name.
 is_title() { region_is "$1" 640x480+0+0 "r > 55 && r >= b + 4" && region_is "$1" $NAME "r > b + 25"; }
 # Difficulty: the gears still warm around a blue-grey panel that hides the
