@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/Assets.h"
@@ -29,9 +30,13 @@ struct GeneratedAssets : ::testing::Test {
 TEST_F(GeneratedAssets, EveryRegisteredPictureExists) {
     LoadImages();
     RegisterLogoImages();
-    ASSERT_GT(RegisteredImagePaths().size(), 250u);
-    for (const std::string& p : RegisteredImagePaths()) EXPECT_TRUE(fs::exists(FileOf(p))) << p;
-    for (const SheetSpec& s : Sheets) EXPECT_TRUE(fs::exists(FileOf(s.path))) << s.path;
+    std::set<fs::path> named;
+    for (const std::string& p : RegisteredImagePaths()) named.insert(FileOf(p));
+    for (const SheetSpec& s : Sheets) named.insert(FileOf(s.path));
+    for (const fs::path& p : named) EXPECT_TRUE(fs::exists(p)) << p;
+    // And the generator draws nothing the game never names.
+    for (const auto& e : fs::recursive_directory_iterator(DataDir() / "graphic"))
+        if (e.is_regular_file()) EXPECT_TRUE(named.count(e.path())) << "unused picture " << e.path();
 }
 
 TEST_F(GeneratedAssets, EverySoundAndTrackExists) {
