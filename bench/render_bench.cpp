@@ -1,8 +1,8 @@
 // A real render: each golden replay played back in a real window through the
-// SDL renderer (opengles2, as the game asks for), without frame pacing, and
-// every frame timed (logic and drawing, as the game's frame does). Reports the
-// frame time at the densest moment (most bullets alive) and the worst frame,
-// as shares of the 16.7 ms budget of a frame. Needs a display: run it under
+// SDL renderer (opengles2, as the game asks for), without frame pacing. The
+// 61 frames around the densest moment (most bullets alive) are played whole,
+// logic and drawing as the game's frame does, and timed; the figures are
+// shares of the 16.7 ms budget of a frame. Needs a display: run it under
 // Xvfb with bench/window_bench.sh. Without DISPLAY it reports an error.
 #include <benchmark/benchmark.h>
 
@@ -53,49 +53,91 @@ bool StartWindow() {
     return state == 0;
 }
 
+// The logic of a playback frame without drawing (as in golden_bench.cpp).
+bool LogicFrame(scGame& g) {
+    g.stageFrame += 1;
+    g.bossHpMax = g.bossHp = -1;
+    g.bossTimeLeft = g.bossTimeLimit = -1;
+    if (g.PlaybackFrame()) return false;
+    if (g.mode < 0) {
+        g.DialogueFrame();
+        return true;
+    }
+    if (g.stage == 1 && TimelineResumeFrame == 0) g.RunStage1();
+    if (g.stage == 2 && TimelineResumeFrame == 0) g.RunStage2();
+    for (TaskList* pool : {ShipPool, ShotPool, BulletPool, EnemyPool, BossPool, EffectPool, ItemPool}) UpdateAll(pool);
+    return true;
+}
+
+scGame* Start(const GoldenRun& run) {
+    ResetKeyConfig();
+    std::memset(Input.keys, 0, sizeof Input.keys);
+    HoldKeysFor(0);
+    UpdateInput();
+    Difficulty = run.difficulty;
+    PlaybackSlot = run.slot + 1;
+    int scene = run.stage == 2 ? SceneGameStage2 : SceneGame;
+    NextScene = scene;
+    return StartRun(scene);
+}
+
+void End(scGame* game) {
+    delete game;
+    CurrentGame = nullptr;
+    PlaybackSlot = 0;
+}
+
+constexpr int64_t kAround = 30;   // frames rendered before and after the densest one
+
 void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
     if (!StartWindow()) {
         state.SkipWithError("needs DISPLAY (Xvfb) and tests/data/golden.sav (run from the repository root)");
         return;
     }
-    double densestMs = 0, worstMs = 0, totalMs = 0;
+    // Find the densest moment: the frame with the most bullets alive.
+    int64_t densest = 0;
     int mostBullets = -1;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        ResetKeyConfig();
-        std::memset(Input.keys, 0, sizeof Input.keys);
-        HoldKeysFor(0);
-        UpdateInput();
-        Difficulty = run.difficulty;
-        PlaybackSlot = run.slot + 1;
-        int scene = run.stage == 2 ? SceneGameStage2 : SceneGame;
-        NextScene = scene;
-        scGame* game = StartRun(scene);
-        while (!game->Finished) {
-            auto t0 = Clock::now();
+    {
+        scGame* game = Start(run);
+        for (int64_t f = 1;; ++f) {
             UpdateInput();
-            if (PumpMessages() != 0) break;
+            if (!LogicFrame(*game)) break;
+            if (BulletPool->Count() > mostBullets) mostBullets = BulletPool->Count(), densest = f;
+        }
+        End(game);
+    }
+    double densestMs = 0, worstMs = 0, totalMs = 0;
+    int64_t timed = 0;
+    for (auto _ : state) {
+        // Up to the stretch around it without drawing, then whole frames as
+        // the game plays them, drawn in the window.
+        scGame* game = Start(run);
+        for (int64_t f = 1; f <= densest + kAround && !game->Finished; ++f) {
+            UpdateInput();
+            if (f < densest - kAround) {
+                if (!LogicFrame(*game)) break;
+                ClearSePlayed();
+                continue;
+            }
+            auto t0 = Clock::now();
+            PumpMessages();
             game->Update();
             ClearSePlayed();
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             totalMs += ms;
-            ++frames;
+            ++timed;
             worstMs = std::max(worstMs, ms);
-            if (BulletPool->Count() > mostBullets) {
-                mostBullets = BulletPool->Count();
-                densestMs = ms;
-            }
+            if (f == densest) densestMs = ms;
         }
-        delete game;
-        CurrentGame = nullptr;
-        PlaybackSlot = 0;
+        End(game);
     }
+    state.counters["densest_frame"] = static_cast<double>(densest);
+    state.counters["most_bullets"] = mostBullets;
     state.counters["densest_ms"] = densestMs;
     state.counters["densest_budget_pct"] = densestMs / kBudgetMs * 100;
-    state.counters["most_bullets"] = mostBullets;
-    state.counters["mean_ms"] = totalMs / frames;
-    state.counters["worst_ms"] = worstMs;
-    state.counters["worst_budget_pct"] = worstMs / kBudgetMs * 100;
+    state.counters["around_mean_ms"] = totalMs / std::max<int64_t>(timed, 1);
+    state.counters["around_worst_ms"] = worstMs;
+    state.counters["around_worst_budget_pct"] = worstMs / kBudgetMs * 100;
 }
 
 const int registered = [] {

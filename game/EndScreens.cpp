@@ -91,7 +91,8 @@ void DrawResultScreen(scGame& g, const ResultLook& look) {
     if (again && t < 40) e = t / 40.0;
 
     g.DrawField();
-    DrawDim(static_cast<int>(std::min(100, tt * 100 / look.dimFrames) * e));
+    // The path frames run past 200000000: widen before multiplying.
+    DrawDim(static_cast<int>(std::min<int64_t>(100, int64_t{tt} * 100 / look.dimFrames) * e));
 
     for (int i = 0; i < look.letterCount; ++i) {
         const int start = look.letterStart + look.letterStep * i;

@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-ci-asan}
 JOBS=${JOBS:-$(nproc)}
-FUZZ_RUNS=${FUZZ_RUNS:-20000}
+# Runs of each fuzzer: about ten seconds each on CI's machine (the save
+# target writes and reads a file on every run).
+FUZZ_SAVE_RUNS=${FUZZ_SAVE_RUNS:-20000}
+FUZZ_SCRIPT_RUNS=${FUZZ_SCRIPT_RUNS:-500000}
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -26,7 +29,7 @@ echo "== test suite under ASan + UBSan"
 # One process for the whole suite: the leak check covers every test.
 VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1
 
-echo "== fuzzing LoadSave and the input-script reader ($FUZZ_RUNS runs each)"
+echo "== fuzzing LoadSave ($FUZZ_SAVE_RUNS runs) and the input-script reader ($FUZZ_SCRIPT_RUNS runs)"
 corpus=$BUILD/fuzz-corpus
 rm -rf "$corpus"
 mkdir -p "$corpus/save" "$corpus/script"
@@ -38,10 +41,11 @@ head -c 28 tests/data/golden.sav >"$corpus/save/settings-only.sav"
 cp tests/fuzz/scripts/*.txt "$corpus/script/"
 # Bounded: a fixed number of runs, a time limit per input, and memory caps
 # that an unbounded allocation would break.
-fuzz_opts=(-runs="$FUZZ_RUNS" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256 -seed=1 -print_final_stats=1)
-TMPDIR=/dev/shm "$BUILD/fuzz_LoadSave" "${fuzz_opts[@]}" -max_len=65536 "$corpus/save" 2>"$BUILD/fuzz-save.log" ||
+fuzz_opts=(-timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256 -seed=1 -print_final_stats=1)
+TMPDIR=/dev/shm "$BUILD/fuzz_LoadSave" -runs="$FUZZ_SAVE_RUNS" "${fuzz_opts[@]}" -max_len=65536 "$corpus/save" 2>"$BUILD/fuzz-save.log" ||
     { tail -40 "$BUILD/fuzz-save.log"; exit 1; }
 grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-save.log" | tail -2
-"$BUILD/fuzz_InputScript" "${fuzz_opts[@]}" -max_len=4096 "$corpus/script" 2>"$BUILD/fuzz-script.log" ||
+"$BUILD/fuzz_InputScript" -runs="$FUZZ_SCRIPT_RUNS" "${fuzz_opts[@]}" -max_len=4096 "$corpus/script" 2>"$BUILD/fuzz-script.log" ||
     { tail -40 "$BUILD/fuzz-script.log"; exit 1; }
 grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-script.log" | tail -2
+rm -rf /dev/shm/velmora_fuzz_save_*

@@ -4,18 +4,19 @@
 # Run it ONLY when a change of game behaviour is meant; then commit the new
 # files together with that change, so that the change is visible in review.
 #
-#   tools/regen-goldens.sh            # builds in build-golden/ (Release)
-#   BUILD=build tools/regen-goldens.sh
+#   tools/regen-goldens.sh                   # in build/, as `make test` leaves it
+#   BUILD=build-golden tools/regen-goldens.sh
+# The replays do not depend on the pictures and sounds (the fault tests show
+# it), so only the test binary is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=${BUILD:-build-golden}
+BUILD=${BUILD:-build}
 JOBS=${JOBS:-$(nproc)}
 tools/install-deps.sh
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
-targets=velmora_tests
-# Record with the pictures present, as the suite plays them back.
-cmake --build "$BUILD" --target help | grep -q velmora_assets && targets="$targets velmora_assets"
-cmake --build "$BUILD" -j "$JOBS" --target $targets
+# An existing build keeps its settings; a new one is a Release build.
+[ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$BUILD" >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target velmora_tests
 mkdir -p tests/data
 export VELMORA_HEADLESS=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 VELMORA_GOLDEN_DIR="$PWD/tests/data" "$BUILD/velmora_tests" \

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ struct GoldenRun {
     int difficulty;   // 0 N, 1 H, 2 EX
     int stage;        // 1, or 2 for a run started at stage 2
 };
+
+// gtest prints a run by its name.
+inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 
 inline constexpr GoldenRun kGoldenRuns[] = {
     {"N", 0, 0, 1},
