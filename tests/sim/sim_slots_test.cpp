@@ -17,24 +17,13 @@
 #include "core/Settings.h"
 #include "game/scGame.h"
 #include "support/GameFixture.h"
+#include "support/SimCall.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunSim(std::vector<std::string> args) {
-    args.insert(args.begin(), "velmora-sim");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::ostringstream out, err;
-    const int code = SimMain(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
+using Outcome = SimOutcome;
 
 std::string LineOf(const std::string& text, const std::string& type) {
     std::istringstream in(text);

@@ -1,0 +1,22 @@
+// Calls the headless runner in-process, as the command line would.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/Sim.h"
+
+struct SimOutcome {
+    int code;
+    std::string out, err;
+};
+
+inline SimOutcome RunSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "velmora-sim");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    const int code = SimMain(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
