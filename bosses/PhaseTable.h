@@ -1,0 +1,44 @@
+// One row of a boss's phase table: the numbers a phase starts with, kept in
+// one table per boss (bosses/bossN/BossNPhases.cpp) that reads next to the
+// fight's design table. A phase constructor looks its row up by id and hands
+// Spec() to BeginPhase; an attack phase pays row.bonus when it ends.
+#pragma once
+
+#include <cstdint>
+
+#include "bosses/CBoss.h"
+#include "bosses/PhaseBonus.h"
+#include "run/PhaseIds.h"
+
+// A number that may differ by Difficulty (0 N, 1 H, 2 EX).
+struct PerDifficulty {
+    int32_t n, h, ex;
+    constexpr PerDifficulty(int32_t all) : n(all), h(all), ex(all) {}
+    constexpr PerDifficulty(int32_t n_, int32_t h_, int32_t ex_) : n(n_), h(h_), ex(ex_) {}
+    constexpr int32_t At(int difficulty) const { return difficulty <= 0 ? n : difficulty == 1 ? h : ex; }
+};
+
+// Entry, transition and exit phases pay nothing.
+inline constexpr PhaseBonus kNoBonus{0, 0, false};
+
+struct PhaseRow {
+    const char* cls;       // the class, as the design table names it
+    PhaseId id;
+    PerDifficulty hpMax;
+    PerDifficulty hp;      // the starting hp
+    int32_t time;          // timeLimit = the starting timeLeft
+    PhaseBonus bonus;
+
+    // The constructor's numbers on the given difficulty.
+    constexpr PhaseSpec Spec(int difficulty) const {
+        return PhaseSpec{id, hpMax.At(difficulty), hp.At(difficulty), time};
+    }
+};
+
+// The row of `id` in a boss's table; a missing id is a programming error.
+template <unsigned N>
+constexpr const PhaseRow& FindPhase(const PhaseRow (&table)[N], PhaseId id) {
+    for (const PhaseRow& row : table)
+        if (row.id == id) return row;
+    throw "phase id missing from its boss's table";
+}
