@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 int NextScene = SceneLogo;
-scGame* CurrentGame = nullptr;
 
 Scene::Scene() {
     fps.font = CreateFontHandle(nullptr, 11, 0);

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-class scGame;
-
 enum SceneNumber : int {
     SceneExit = -1,
     SceneLogo = 0,
@@ -16,7 +14,6 @@ enum SceneNumber : int {
 };
 
 extern int NextScene;
-extern scGame* CurrentGame;
 
 class FPS {
 public:
@@ -55,9 +52,6 @@ void RunScene(Scene& scene);
 // Creates the scene for a state number (nullptr: the state ends the program).
 // May change NextScene (state 6 becomes 3).
 Scene* CreateScene(int state);
-// Creates the game scene of a run for state 3 (stage 1) or 4 (stage 2, with
-// its power and score adjustments) and makes it CurrentGame.
-scGame* StartRun(int state);
 // The scene loop, from the logo to the end of the program.
 void RunSceneLoop();
 // The whole program: start-up, scene loop, shutdown. Returns the exit code.

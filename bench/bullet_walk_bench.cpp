@@ -11,7 +11,7 @@
 
 #include "app/Scene.h"
 #include "bullets/CBullet.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "tools/sim/Sim.h"

@@ -19,7 +19,7 @@
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "tests/whole/GoldenRuns.h"

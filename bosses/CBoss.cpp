@@ -3,11 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/PhaseBonus.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "player/CMyShip.h"
 
 CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
@@ -27,6 +26,7 @@ void CBoss::BeginPhase(const char* bossName, const PhaseSpec& spec) {
     hp = spec.hp;
     timeLimit = spec.timeLimit;
     timeLeft = spec.timeLimit;
+    phase = static_cast<PhaseId>(spec.id);
     if (CurrentGame) CurrentGame->bossPhaseId = spec.id;
 }
 

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "app/Scene.h"
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
+#include "run/PhaseIds.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kMaxKind = 131;
 constexpr double kUnnamedRadius = 4.05;
 // The third boss's attack phase in which kind 20 bullets start invisible.
-constexpr int kHiddenMinePhase = 208;
+constexpr PhaseId kHiddenMinePhase = kBoss3Forth;
 
 enum class Scale : uint8_t { Fixed, Fade22, Fade19 };   // Fade22 = 2.2 - 0.4 age, Fade19 = 1.9 - 0.3 age
 enum class Angle : uint8_t { Zero, One, Heading, HeadingUp, SpinA, SpinB };

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 

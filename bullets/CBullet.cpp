@@ -3,10 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "player/CMyShip.h"
 
 CBullet::CBullet(int k, int v, double x0, double y0, double a, double av, double s, double acc)

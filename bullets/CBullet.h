@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CBullet : public CMover {
     VELMORA_TASK_FAMILY(BulletPool)

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

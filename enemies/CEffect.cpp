@@ -1,9 +1,8 @@
 #include "enemies/CEffect.h"
 
-#include "app/Scene.h"
 #include "core/Assets.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 CEffect::CEffect(double x0, double y0) : CMover(EffectPool) {

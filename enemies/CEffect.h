@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 struct ImageSlot;
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
@@ -46,30 +45,23 @@ bool CEnemy::CheckHits() {
         ship->armor -= 1;
         return true;
     }
-    if (ShotPool) {
-        TaskNode* end = ShotPool->ActiveTask;
-        for (TaskNode* n = end->next; n != end;) {
-            TaskNode* next = n->next;
-            CShot* shot = static_cast<CShot*>(static_cast<CTask*>(n));
-            if (HitTest(shot)) {
-                hp -= shot->damage;
-                if (hp <= 0) hp = 0;
-                if (CurrentGame) CurrentGame->score += 10;
-                if (hp > 0) {
-                    // Spark where the shot meets the enemy's lower edge; a shot
-                    // reaching in from further aside sparks at the enemy's height.
-                    double e = shot->radius + 20;
-                    double dx = x - shot->x;
-                    double rise = e * e - dx * dx;
-                    new CBulletCrash(shot->x, y + (rise > 0 ? std::sqrt(rise) : 0.0));
-                    PlaySe(SeShot2);
-                }
-                if (hitFlash == 0) hitFlash = 1;
-                delete shot;
-            }
-            n = next;
+    RemoveTasksWhere<CShot>(ShotPool, [&](CShot* shot) {
+        if (!HitTest(shot)) return false;
+        hp -= shot->damage;
+        if (hp <= 0) hp = 0;
+        if (CurrentGame) CurrentGame->score += 10;
+        if (hp > 0) {
+            // Spark where the shot meets the enemy's lower edge; a shot
+            // reaching in from further aside sparks at the enemy's height.
+            double e = shot->radius + 20;
+            double dx = x - shot->x;
+            double rise = e * e - dx * dx;
+            new CBulletCrash(shot->x, y + (rise > 0 ? std::sqrt(rise) : 0.0));
+            PlaySe(SeShot2);
         }
-    }
+        if (hitFlash == 0) hitFlash = 1;
+        return true;
+    });
     if (hp == 0) {
         PlaySe(SeGekiha4);
         return true;

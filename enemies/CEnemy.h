@@ -7,7 +7,7 @@
 
 #include "core/Task.h"
 #include "enemies/EnemyDrops.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CEnemy : public CMover {
     VELMORA_TASK_FAMILY(EnemyPool)

@@ -7,7 +7,7 @@
 #include "bullets/Grenades.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

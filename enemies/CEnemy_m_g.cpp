@@ -6,7 +6,7 @@
 #include "bullets/BulletVariants.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 CEnemy_m_g::CEnemy_m_g(int p, double x0, double y0) : CEnemy(p, x0, y0, EnemyHp(EnemyClass::m_g)) {}

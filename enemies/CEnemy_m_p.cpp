@@ -8,7 +8,7 @@
 #include "core/Assets.h"
 #include "enemies/CEnemy_m_b.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

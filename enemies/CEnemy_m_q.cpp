@@ -3,12 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "bullets/BulletVariants.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "bullets/BulletVariants.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

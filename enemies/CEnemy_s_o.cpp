@@ -2,7 +2,7 @@
 
 #include "bullets/CBullet.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
@@ -17,11 +16,6 @@ constexpr int kBlinkFrom = 400;
 
 CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
 }  // namespace
-
-double DifficultyRate() {
-    static const double rates[3] = {1.5, 2.25, 3.0};
-    return rates[std::clamp(Difficulty, 0, 2)];
-}
 
 CItem::CItem(double x0, double y0, double r, float v) : CMover(ItemPool), value(v) {
     x = x0;

@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 struct ImageSlot;
-
-// Score multiplier of the current difficulty: 1.5 (N), 2.25 (H), 3.0 (EX).
-double DifficultyRate();
 
 class CItem : public CMover {
     VELMORA_TASK_FAMILY(ItemPool)

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -4,9 +4,8 @@
 #include <numbers>
 #include <string>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 

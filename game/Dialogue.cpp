@@ -9,7 +9,7 @@
 #include "core/Input.h"
 #include "game/Dialogue.h"
 #include "game/DialogueScript.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"

@@ -3,13 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/CBoss.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
-#include "player/TaskSweep.h"
 
 namespace {
 constexpr unsigned kLastFrame = 65;   // each blast lives frames 0..65
@@ -55,7 +53,7 @@ bool CBombEffect::Move() {
     if (c == kChainFrame && param > 0) new CBombEffect(param - 1, x, y - 60);
 
     const int r1 = Random(100), r2 = Random(100), r3 = Random(100), r4 = Random(100);
-    scGame* g = CurrentGame;
+    GameState* g = CurrentGame;
     g->shakeX = ShakeOffset(g->shakeX, r1, r3);
     g->shakeY = ShakeOffset(g->shakeY, r2, r4);
     if (c >= kLastFrame) g->shakeX = g->shakeY = 0;

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "enemies/CEnemy.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CBombEffect.h"
 #include "player/CShot.h"
-#include "player/TaskSweep.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CShot : public CMover {
     VELMORA_TASK_FAMILY(ShotPool)

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
+#include "bosses/boss1/Boss1Chain.h"
+#include "bosses/boss1/Boss1Phases.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -42,7 +43,11 @@ Boss1Aura Boss1AuraAt(double x) {
     return {{AuraLeft, 0}, 1, 128};
 }
 
-Boss1::Boss1(double x0, double y0, const PhaseSpec& spec) : CBoss(x0, y0) { BeginPhase(kName, spec); }
+Boss1::Boss1(double x0, double y0, PhaseId id) : CBoss(x0, y0) { BeginPhase(kName, Boss1Phase(id).Spec(Difficulty)); }
+
+const PhaseRow& Boss1::TableRow() const { return Boss1Phase(phase); }
+
+void Boss1::HandOver() const { Boss1Successor(phase, x, y); }
 
 bool Boss1::HitTest(const CMover* other) const {
     if (!other || pose < 0 || pose > 5) return false;

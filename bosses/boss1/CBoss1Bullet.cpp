@@ -3,11 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Scene.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
@@ -36,7 +35,7 @@ bool CBoss1Bullet::ShipHit(Boss1Contact contact) {
     return false;
 }
 
-bool CBoss1Bullet::Tail(Boss1Contact contact, int phaseId, double margin) {
+bool CBoss1Bullet::Tail(Boss1Contact contact, PhaseId phaseId, double margin) {
     if (ShipHit(contact)) {
         CurrentGame->ship->armor -= 1;
         return false;

@@ -5,7 +5,7 @@
 #include "app/Scene.h"
 #include "bosses/CBoss.h"
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"

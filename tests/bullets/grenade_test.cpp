@@ -9,7 +9,7 @@
 #include "bullets/Grenades.h"
 #include "core/Assets.h"
 #include "core/Settings.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/ParkedShipFixture.h"

@@ -9,6 +9,7 @@
 #include "enemies/CEnemy_s_o.h"
 #include "enemies/EnemyTypesFixture.h"
 #include "support/RandomDraws.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

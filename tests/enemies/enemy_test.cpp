@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"

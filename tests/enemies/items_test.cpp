@@ -6,7 +6,7 @@
 #include "core/Assets.h"
 #include "core/Settings.h"
 #include "enemies/CItem.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/ParkedShipFixture.h"

@@ -9,7 +9,7 @@
 
 #include "enemies/CEnemy.h"
 #include "enemies/TestEnemy.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "support/GameFixture.h"
 

@@ -9,9 +9,10 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"
 

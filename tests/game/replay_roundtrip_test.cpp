@@ -10,7 +10,7 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/EndScreenFixture.h"

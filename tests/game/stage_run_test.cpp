@@ -10,7 +10,7 @@
 
 #include "enemies/CEnemy.h"
 #include "enemies/CEnemy_m_g.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"

@@ -6,6 +6,7 @@
 
 #include "platform/Pads.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "platform/ScanCodes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "core/Input.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CBombEffect.h"
 #include "player/CMyShip.h"

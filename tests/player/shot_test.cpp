@@ -1,7 +1,7 @@
 // Player shots: speed, slow time, and their life at the field edges.
 #include <gtest/gtest.h>
 
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CShot.h"
 #include "support/GameFixture.h"

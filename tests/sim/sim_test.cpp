@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Save.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"

@@ -5,7 +5,7 @@
 
 #include "bullets/CBullet.h"
 #include "core/Input.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 

@@ -18,6 +18,7 @@
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/SimFrames.h"

@@ -11,6 +11,7 @@
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/SimFrames.h"
 #include "tools/sim/SimSave.h"
@@ -53,7 +54,7 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
             exited = true;
             break;
         }
-        scGame* game = CurrentGame == scene ? static_cast<scGame*>(scene) : nullptr;
+        auto* game = dynamic_cast<scGame*>(scene);
         while (!scene->Finished && frame < limit) {
             ++frame;
             HoldKeysFor(cursor.Next());
@@ -76,7 +77,6 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         }
         const bool finished = scene->Finished;
         delete scene;
-        if (CurrentGame == scene) CurrentGame = nullptr;
         if (!finished) break;
         state = NextScene;
         if (state == SceneExit) {

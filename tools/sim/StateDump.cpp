@@ -13,10 +13,11 @@
 
 #include "core/CRand.h"
 #include "core/Input.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "player/CMyShip.h"
 
 namespace {
