@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 enum SceneNumber : int {
     SceneExit = -1,
@@ -45,6 +46,13 @@ public:
     virtual void Update() = 0;
 };
 
+// One frame as the scene runner plays it, without the pacing: input, window
+// messages, Update, then the sound effects' played-this-frame marks cleared.
+// `afterUpdate` (if any) runs between Update and the clearing, when the marks
+// still tell what sounded. False when the window asked to quit: the scene is
+// then finished, NextScene is SceneExit and Update did not run. The runner,
+// velmora-sim and the test drivers all step frames with it.
+bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate = {});
 // One frame of the runner's bookkeeping after Update (the frame-rate window).
 void CountFrame(Scene& scene);
 // Runs the scene until it sets Finished.

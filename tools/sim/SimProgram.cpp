@@ -58,15 +58,8 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         while (!scene->Finished && frame < limit) {
             ++frame;
             HoldKeysFor(cursor.Next());
-            UpdateInput();
-            if (PumpMessages() != 0) {
-                scene->Finished = true;
-                NextScene = SceneExit;
-                break;
-            }
             output.BeforeUpdate(frame);
-            scene->Update();
-            ClearSePlayed();
+            if (!StepFrame(*scene)) break;
             output.SaveScreenshots(frame);
             if (game) {
                 if (o.afterFrame) o.afterFrame(frame, *game);
