@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
@@ -12,7 +13,6 @@
 #include "player/CShot.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 CEnemy::CEnemy(int p, double x0, double y0, int h) : CMover(EnemyPool), hp(h), pattern(p) {

@@ -1,17 +1,16 @@
 #include "enemies/CEnemy_m_b.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBullet.h"
 #include "bullets/Grenades.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 
 // The ring cycle of one difficulty and pattern group.
 struct RingCycle {
@@ -71,7 +70,7 @@ void CEnemy_m_b::Fly() {
     } else if (f >= 900) {
         const int t = f - 900;
         y = GlideY(t);
-        x += 10 * std::cos(6 * t * kDeg);
+        x += 10 * std::cos(6 * t * kDegree);
     } else if (f > state + 160) {
         Loop();
     }
@@ -80,7 +79,7 @@ void CEnemy_m_b::Fly() {
 void CEnemy_m_b::Loop() {
     // One turn per 45 frames: clockwise on the left half, counter-clockwise on the right.
     const int theta = ((static_cast<int>(frame) - state - 160) % 360) * 8;
-    const double heading = (x < 0 ? 90 + theta : 90 - theta) * kDeg;
+    const double heading = (x < 0 ? 90 + theta : 90 - theta) * kDegree;
     x += 2 * std::cos(heading);
     y += 2 * std::sin(heading);
 }

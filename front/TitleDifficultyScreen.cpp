@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Assets.h"
+#include "core/Angles.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"
@@ -10,7 +11,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct DifficultyPictures {
     ImageSlot& panel = Image("graphic\\system\\difficulty\\difficulty.png");

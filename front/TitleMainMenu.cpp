@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "core/Assets.h"
+#include "core/Angles.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct TitlePictures {
     ImageSlot& back = Image("graphic\\system\\title\\back.png");

@@ -1,9 +1,9 @@
 #include "player/CBombEffect.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bosses/CBoss.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy.h"
 #include "run/GameState.h"
@@ -16,7 +16,7 @@ constexpr unsigned kChainFrame = 10;  // the next blast starts on this frame
 // One shake offset: up to 5 pixels, on the side opposite the current one.
 float ShakeOffset(float current, int rSide, int rSize) {
     const float side = current > 0 ? -1.0f : 1.0f;
-    const float s = std::sin(static_cast<float>(rSide * 0.5 / 100 * std::numbers::pi));
+    const float s = std::sin(static_cast<float>(rSide * 0.5 / 100 * kPi));
     return static_cast<float>(s * (rSize * 5 / 100.0) * side);
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "player/CShot.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
@@ -12,7 +12,7 @@ CShot::CShot(double x0, double y0, double h) : CMover(ShotPool), heading(h) {
     y = y0;
     radius = 10;
     frameCount = 0;
-    const double a = heading * std::numbers::pi / 180;
+    const double a = Radians(heading);
     vx = 15 * std::cos(a);
     vy = 15 * std::sin(a);
 }
@@ -27,7 +27,7 @@ bool CShot::Move() {
 void CShot::Draw() {
     static ImageSlot& img = Image("graphic\\bullet\\shot1.png");
     DrawImageRotated(static_cast<int>(x + 230 + CurrentGame->shakeX), static_cast<int>(y + CurrentGame->shakeY),
-                     1.0, (heading + 90) * std::numbers::pi / 180, GetImage(img), 1);
+                     1.0, Radians(heading + 90), GetImage(img), 1);
 }
 
 void CShot::Inspect(Inspector& out) const {

@@ -1,8 +1,8 @@
 #include "bosses/boss1/Boss1EntryExit.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
@@ -38,7 +38,7 @@ bool Boss1Start::Move() {
         x += 5;
         y += 10;
         pose = 1;
-        heading = std::atan2(6.0, 3.0) * 180 / std::numbers::pi;
+        heading = Degrees(std::atan2(6.0, 3.0));
     } else {
         // A braking climb.
         pose = 0;
@@ -78,7 +78,7 @@ bool Boss1END::Move() {
     }
     x += mark;
     y -= 10;
-    heading = std::atan2(-10.0, static_cast<double>(mark)) * 180 / std::numbers::pi;
+    heading = Degrees(std::atan2(-10.0, static_cast<double>(mark)));
     pose = 1;
 
     // The bomb item drops once, near the top or the side it flies to.

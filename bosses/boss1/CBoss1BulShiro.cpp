@@ -1,7 +1,7 @@
 #include "bosses/boss1/CBoss1BulShiro.h"
 
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "platform/Platform.h"
 #include "run/PhaseIds.h"
@@ -24,7 +24,7 @@ void CBoss1BulShiro::Draw() {
     static ImageSlot& up = Image("graphic\\bullet\\bbullet3.png");
     SetFilterMode(1);
     const bool falling = angle <= 180;
-    const double turn = (falling ? angle - 90 : angle + 90) * std::numbers::pi / 180;
+    const double turn = Radians(falling ? angle - 90 : angle + 90);
     DrawImageRotated(ScreenX(), ScreenY(), 0.5, turn, GetImage(falling ? down : up), 1);
     SetFilterMode(0);
 }

@@ -1,8 +1,8 @@
 #include "bosses/boss1/CBoss1Bullet.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "run/FieldScreen.h"
@@ -51,7 +51,7 @@ void CBoss1Bullet::AgeAndSound() {
 }
 
 void CBoss1Bullet::StraightMotion() {
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     speed += accel;
@@ -59,7 +59,7 @@ void CBoss1Bullet::StraightMotion() {
 }
 
 void CBoss1Bullet::Step() {
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
 }
@@ -67,7 +67,7 @@ void CBoss1Bullet::Step() {
 double CBoss1Bullet::AimAtShip() const {
     const CMyShip* ship = CurrentGame ? CurrentGame->ship : nullptr;
     if (!ship) return angle;
-    return std::atan2(ship->y - y, ship->x - x) * 180 / std::numbers::pi;
+    return Degrees(std::atan2(ship->y - y, ship->x - x));
 }
 
 int CBoss1Bullet::ScreenX() const { return FieldScreenX(x); }
