@@ -7,6 +7,7 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
+#include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "run/PhaseIds.h"
 #include "platform/Platform.h"
@@ -141,8 +142,8 @@ double CBullet::KindRadius(int k) {
 
 void CBullet::Draw() {
     const KindImages& images = Images();
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
 
     SetFilterMode(1);
     if (age < 4) SetBlendMode(BlendAlpha, 60 + 40 * age);   // every kind fades in

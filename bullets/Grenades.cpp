@@ -4,6 +4,7 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
@@ -126,8 +127,8 @@ bool CGrenade2::Move() {
 void CGrenade2::Draw() {
     static ImageSlot* images[4] = {&Image("graphic\\bullet\\sbullet1.png"), &Image("graphic\\bullet\\sbullet2.png"),
                                    &Image("graphic\\bullet\\sbulletA1.png"), &Image("graphic\\bullet\\sbulletA2.png")};
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
     SetFilterMode(1);
     if (kind == 10 || kind == 11) {
         DrawImageRotated(sx, sy, 1, 0, GetImage(*images[kind - 10]), 1);

@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemySprites.h"
+#include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
@@ -96,8 +97,8 @@ void CEnemy_m_q::DrawEffects() {
 
 void CEnemy_m_q::Draw() {
     static ImageSlot& aura = Image("graphic\\enemy\\eneffect7.png");
-    const double sx = x + 230 + CurrentGame->shakeX;
-    const double sy = y + CurrentGame->shakeY;
+    const double sx = FieldScreenXReal(x);
+    const double sy = FieldScreenYReal(y);
     SetFilterMode(1);
 
     if (frame < kGone) {

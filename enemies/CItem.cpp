@@ -124,7 +124,7 @@ void CBombItem::Draw() {
     // so it alternates between half and full opacity.
     if (frameCount < kBlinkFrom || (frameCount / 10) % 2 == 0) SetBlendMode(BlendAlpha, 128);
     int sx = FieldScreenX(x);
-    DrawImageRotated(sx, static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f) + 20), 0.2 * std::cos(a) + 1,
+    DrawImageRotated(sx, static_cast<int>(FieldScreenYReal(y) + 20), 0.2 * std::cos(a) + 1,
                      a, GetImage(glow), 1);
     SetBlendMode(BlendNone, 255);
     double scale = frameCount >= 6 ? 0.5 : 1.1 - 0.1 * frameCount;

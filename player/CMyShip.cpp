@@ -7,6 +7,7 @@
 #include "core/Input.h"
 #include "enemies/CEnemy.h"
 #include "enemies/Effects.h"
+#include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CBombEffect.h"
@@ -175,8 +176,8 @@ void CMyShip::Draw() {
     };
     static ImageSlot& option = Image("graphic\\chara\\MyOption.png");
 
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
     DrawImage(sx - 25, sy - 25, GetImage(*sprites[bank >= 0 && bank <= 2 ? bank : 0]), 1);
 
     auto drawOption = [&](double n, double dist) {

@@ -4,6 +4,7 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
@@ -26,7 +27,7 @@ bool CShot::Move() {
 
 void CShot::Draw() {
     static ImageSlot& img = Image("graphic\\bullet\\shot1.png");
-    DrawImageRotated(static_cast<int>(x + 230 + CurrentGame->shakeX), static_cast<int>(y + CurrentGame->shakeY),
+    DrawImageRotated(FieldScreenX(x), FieldScreenY(y),
                      1.0, Radians(heading + 90), GetImage(img), 1);
 }
 
