@@ -63,3 +63,4 @@ public:
 private:
     bool ShipContact(bool piercing);
 };
+VELMORA_FITS_SLOT(CBullet, kBulletSlot);

@@ -30,3 +30,4 @@ public:
     // DrawImageRotated of a picture slot at a playfield point, transparent.
     static void DrawCentred(ImageSlot& img, double fieldX, double fieldY, double scale, double angle);
 };
+VELMORA_FITS_SLOT(CEffect, kEffectSlot);

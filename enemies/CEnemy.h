@@ -57,3 +57,4 @@ public:
     // The burst effect of a death (one Random draw when the effect is made).
     void DropBurst(int kind) const;
 };
+VELMORA_FITS_SLOT(CEnemy, kEnemySlot);

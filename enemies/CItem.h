@@ -28,6 +28,7 @@ protected:
     // Score and power items: fade near the ship, pop in, blink before expiring.
     void DrawRingItem(ImageSlot& img) const;
 };
+VELMORA_FITS_SLOT(CItem, kItemSlot);
 
 class CScoreItem : public CItem {
 public:
@@ -35,6 +36,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CScoreItem, kItemSlot);
 
 class CPowerItem : public CItem {
 public:
@@ -42,6 +44,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CPowerItem, kItemSlot);
 
 // Left by the first boss: rises, turns and falls; never homes on the ship.
 class CBombItem : public CItem {
@@ -50,3 +53,4 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CBombItem, kItemSlot);

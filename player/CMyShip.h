@@ -38,3 +38,4 @@ public:
 private:
     void Dying();
 };
+VELMORA_FITS_SLOT(CMyShip, kShipSlot);

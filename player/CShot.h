@@ -20,3 +20,4 @@ public:
     void Draw() override;
     void Inspect(Inspector& out) const override;
 };
+VELMORA_FITS_SLOT(CShot, kShotSlot);

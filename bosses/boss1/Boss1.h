@@ -49,6 +49,7 @@ protected:
 private:
     void DrawAura(Body body) const;
 };
+VELMORA_FITS_SLOT(Boss1, kBossSlot);
 
 // Attack phases: shots do damage; the HUD shows bar and timer.
 class Boss1Attack : public Boss1 {
@@ -62,6 +63,7 @@ protected:
         PublishBarAndTimer();
     }
 };
+VELMORA_FITS_SLOT(Boss1Attack, kBossSlot);
 
 // Entry and transition phases: shots are absorbed for 1 point each; the HUD
 // shows the refilling bar.
@@ -79,3 +81,4 @@ protected:
         PublishBar();
     }
 };
+VELMORA_FITS_SLOT(Boss1Interlude, kBossSlot);

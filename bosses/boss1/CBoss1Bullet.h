@@ -54,3 +54,4 @@ protected:
     int ScreenX() const;
     int ScreenY() const;
 };
+VELMORA_FITS_SLOT(CBoss1Bullet, kBulletSlot);
