@@ -6,8 +6,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "run/GameState.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
     x = x0;

@@ -21,9 +21,9 @@
 #include <cstdint>
 
 #include "core/Task.h"
+#include "player/CShot.h"
 #include "run/PhaseIds.h"
 #include "run/Pools.h"
-#include "player/CShot.h"
 
 class CMyShip;
 struct PhaseBonus;

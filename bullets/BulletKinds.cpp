@@ -7,10 +7,10 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
+#include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
 #include "run/PhaseIds.h"
-#include "platform/Platform.h"
 
 namespace {
 constexpr int kMaxKind = 131;

@@ -5,8 +5,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "run/GameState.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 CBullet::CBullet(int k, int v, double x0, double y0, double a, double av, double s, double acc)
     : CMover(BulletPool), kind(k), variant(v), angle(a), angularVelocity(av), speed(s), accel(acc) {

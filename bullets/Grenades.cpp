@@ -4,9 +4,9 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
-#include "platform/Platform.h"
 
 namespace {
 

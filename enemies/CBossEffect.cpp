@@ -5,8 +5,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 }  // namespace

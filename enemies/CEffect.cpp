@@ -1,9 +1,9 @@
 #include "enemies/CEffect.h"
 
 #include "core/Assets.h"
+#include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
-#include "platform/Platform.h"
 
 CEffect::CEffect(double x0, double y0) : CMover(EffectPool) {
     x = x0;

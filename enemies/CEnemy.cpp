@@ -6,11 +6,11 @@
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "run/FieldScreen.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 }  // namespace

@@ -7,8 +7,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 CEnemy_m_g::CEnemy_m_g(int p, double x0, double y0) : CEnemy(p, x0, y0, EnemyHp(EnemyClass::m_g)) {}
 CEnemy_m_g::~CEnemy_m_g() { DeathDrop(EnemyClass::m_g); }

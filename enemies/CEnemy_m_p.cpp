@@ -8,8 +8,8 @@
 #include "core/Assets.h"
 #include "enemies/CEnemy_m_b.h"
 #include "enemies/EnemySprites.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemySprites.h"
+#include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
-#include "platform/Platform.h"
 
 namespace {
 constexpr unsigned kTimeOut = 3600;   // releases the timeline, stops taking damage

@@ -4,8 +4,8 @@
 #include "bullets/BulletVariants.h"
 #include "core/Angles.h"
 #include "enemies/EnemySprites.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 struct Ring {

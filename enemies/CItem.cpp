@@ -5,10 +5,10 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "run/FieldScreen.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr int kLifetime = 500;

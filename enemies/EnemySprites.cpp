@@ -5,9 +5,9 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 // The slots of one sheet "graphic\enemy\enemy<n>_1.png" .. "_<count>.png".

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Assets.h"
 #include "core/Angles.h"
+#include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"

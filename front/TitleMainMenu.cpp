@@ -1,8 +1,8 @@
 // The title's intro and main menu, and the title picture every screen shares.
 #include <cmath>
 
-#include "core/Assets.h"
 #include "core/Angles.h"
+#include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"

@@ -9,11 +9,11 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "game/Dialogue.h"
-#include "run/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
+#include "run/Pools.h"
 
 namespace {
 bool Paused(const scGame& g) { return g.pauseCount != 0; }

@@ -15,8 +15,8 @@
 #include "platform/Lifecycle.h"
 #include "platform/Pads.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
 #include "platform/Sound.h"
+#include "platform/TestHooks.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
 

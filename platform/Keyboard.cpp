@@ -6,8 +6,8 @@
 
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
 #include "platform/ScanCodes.h"
+#include "platform/TestHooks.h"
 
 #include "platform/KeyLatch.h"
 

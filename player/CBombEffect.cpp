@@ -6,8 +6,8 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr unsigned kLastFrame = 65;   // each blast lives frames 0..65

@@ -7,11 +7,11 @@
 #include "core/Input.h"
 #include "enemies/CEnemy.h"
 #include "enemies/Effects.h"
-#include "run/FieldScreen.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CBombEffect.h"
 #include "player/CShot.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
+#include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
-#include "platform/Platform.h"
 
 namespace {
 const char* const kName = "Tabby";

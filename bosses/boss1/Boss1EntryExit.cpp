@@ -6,8 +6,8 @@
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr double kFightY = 150;   // where the fight begins

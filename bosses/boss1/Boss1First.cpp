@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bosses/boss1/CBoss1BulKuro.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr uint32_t kCycle = 400;

@@ -5,9 +5,9 @@
 #include "bosses/boss1/CBoss1Bul4th.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr uint32_t kCycle = 600;

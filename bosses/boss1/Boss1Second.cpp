@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "bosses/boss1/CBoss1BulKuro.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr uint32_t kCycle = 600;

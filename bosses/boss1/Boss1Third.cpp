@@ -1,9 +1,9 @@
 #include "bosses/boss1/Boss1Third.h"
 
 #include "bosses/boss1/CBoss1BulShiro.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 Boss1Third::Boss1Third(double x0, double y0) : Boss1Attack(x0, y0, kBoss1Third) {}
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "platform/Platform.h"
 #include "run/GameState.h"
 #include "run/PhaseIds.h"
-#include "platform/Platform.h"
 
 bool CBoss1Bul4thA::Move() {
     AgeAndSound();

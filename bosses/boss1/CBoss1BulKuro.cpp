@@ -1,9 +1,9 @@
 #include "bosses/boss1/CBoss1BulKuro.h"
 
 #include "core/Assets.h"
+#include "platform/Platform.h"
 #include "run/GameState.h"
 #include "run/PhaseIds.h"
-#include "platform/Platform.h"
 
 // ---- CBoss1BulKuro ----
 

@@ -5,10 +5,10 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "run/FieldScreen.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 CBoss1Bullet::CBoss1Bullet(double x0, double y0, double a, double w, double v, double dv, int var, int k)
     : CBullet(k, var, x0, y0, a, w, v, dv) {}

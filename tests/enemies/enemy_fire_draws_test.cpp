@@ -8,8 +8,8 @@
 #include "enemies/CEnemy_m_q.h"
 #include "enemies/CEnemy_s_o.h"
 #include "enemies/EnemyTypesFixture.h"
-#include "support/RandomDraws.h"
 #include "platform/TestHooks.h"
+#include "support/RandomDraws.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/Pads.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
 #include "platform/ScanCodes.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

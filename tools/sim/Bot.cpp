@@ -6,9 +6,9 @@
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
 #include "core/Input.h"
-#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 const char* const BotNames = "steady, random";
 
