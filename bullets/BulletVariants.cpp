@@ -10,7 +10,6 @@
 #include "run/GameState.h"
 
 namespace {
-
 // Field edges the mid-boss's bullets bounce off.
 constexpr double kLeftWall = -210, kRightWall = 210, kFloor = 480, kTop = 0;
 }  // namespace

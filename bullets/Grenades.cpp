@@ -9,7 +9,6 @@
 #include "run/GameState.h"
 
 namespace {
-
 // Fragment m of a ring of radius r with step s degrees around (x, y).
 double RingX(double x, double r, int m, double s) { return x + r * std::cos(m * s * kDegree); }
 double RingY(double y, double r, int m, double s) { return y + r * std::sin(m * s * kDegree); }

@@ -11,7 +11,6 @@
 #include "run/GameState.h"
 
 namespace {
-
 // The ring cycle of one difficulty and pattern group.
 struct RingCycle {
     unsigned firstFrame;      // active while frame >= firstFrame ...

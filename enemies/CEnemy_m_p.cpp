@@ -12,7 +12,6 @@
 #include "run/GameState.h"
 
 namespace {
-
 struct Lob {
     double offset, speed;
 };

@@ -9,7 +9,6 @@
 #include "run/GameState.h"
 
 namespace {
-
 void ResetDrawState() {
     SetBlendMode(BlendNone, 255);
     SetFilterMode(0);

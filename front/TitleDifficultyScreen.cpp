@@ -11,7 +11,6 @@
 #include "platform/Platform.h"
 
 namespace {
-
 struct DifficultyPictures {
     ImageSlot& panel = Image("graphic\\system\\difficulty\\difficulty.png");
     ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");

@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 namespace {
-
 struct TitlePictures {
     ImageSlot& back = Image("graphic\\system\\title\\back.png");
     ImageSlot& glow1 = Image("graphic\\system\\title\\back_glow1.png");

@@ -17,7 +17,6 @@
 #include "player/CMyShip.h"
 
 namespace {
-
 struct EndPictures {
     ImageSlot& dim = Image("graphic\\system\\Config\\ConfigBase.png");
     ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");

@@ -13,7 +13,6 @@
 #include "player/CMyShip.h"
 
 namespace {
-
 ImageSlot& GameImage(const char* file) {
     return Image((std::string("graphic\\system\\game\\") + file).c_str());
 }

@@ -13,7 +13,6 @@
 const char* const BotNames = "steady, random";
 
 namespace {
-
 // Dialogue lines advance on a press of fire: tap it every other frame.
 int DialogueWord(int64_t frame) { return frame % 2 == 1 ? BtnShot : 0; }
 
