@@ -8,9 +8,6 @@
 #include "platform/Platform.h"
 #include "run/GameState.h"
 
-namespace {
-}  // namespace
-
 // The sparks of a charge gather toward the centre from thirteen directions,
 // staggered in time.                  theta  window   r0 rPerT  sBase sNum  sDen sFrom omega
 const BossSpark ChargeSparks[13] = {

@@ -12,9 +12,6 @@
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
 
-namespace {
-}  // namespace
-
 CEnemy::CEnemy(int p, double x0, double y0, int h) : CMover(EnemyPool), hp(h), pattern(p) {
     x = x0;
     y = y0;
