@@ -11,3 +11,8 @@ if(X11_FOUND)
   set_tests_properties(window.RealGameUnderXvfb PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# No display to reach: a message and a non-zero exit, never an invisible game.
+add_test(NAME window.NoDisplayFailsLoudly
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(window.NoDisplayFailsLoudly PROPERTIES TIMEOUT 120)
