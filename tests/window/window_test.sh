@@ -72,17 +72,29 @@ write_save() {
     } >"$1/global.sav"
 }
 
-# Frames the game has presented so far (one line of its pacing log each).
-frames() { local n; n=$({ wc -l <"$PACE"; } 2>/dev/null) || n=0; echo "${n:-0}"; }
+# The test polls often while the game may get little of the machine: its
+# waits neither fork nor take screenshots more than needed. nap = sleep
+# without a process.
+exec {NAPFD}<> <(:)
+nap() { read -t "$1" -u "$NAPFD" _; return 0; }
+
+# FRAMES = frames the game has presented so far (a line of its pacing log each).
+count_frames() {
+    FRAMES=0
+    [ -f "$PACE" ] && { mapfile -t PACE_LINES <"$PACE"; FRAMES=${#PACE_LINES[@]}; }
+    return 0
+}
+frames() { count_frames; echo "$FRAMES"; }
 
 # Waits until the game has presented $1 more frames: at most $2 seconds (a
 # hung game), default 180. Fails when the game is gone or hangs.
 wait_frames() {
-    local want=$(($(frames) + $1)) deadline=$((SECONDS + ${2:-180}))
-    while [ "$(frames)" -lt "$want" ]; do
+    count_frames
+    local want=$((FRAMES + $1)) deadline=$((SECONDS + ${2:-180}))
+    while count_frames; [ "$FRAMES" -lt "$want" ]; do
         kill -0 "$GPID" 2>/dev/null || { fail "the game ended while waiting for frames"; return 1; }
         [ $SECONDS -ge $deadline ] && { fail "the game presented no frames for ${2:-180} s"; return 1; }
-        sleep 0.02
+        nap 0.03
     done
 }
 
@@ -106,7 +118,7 @@ start_game() {   # $1 = working directory; extra env before the call
     while [ $SECONDS -lt $deadline ]; do
         WID=$(xdotool search --onlyvisible --pid "$GPID" --name . 2>/dev/null | tail -1)
         [ -n "$WID" ] && break
-        sleep 0.05
+        nap 0.1
     done
     if [ -z "$WID" ]; then
         fail "no window appeared"
@@ -114,7 +126,7 @@ start_game() {   # $1 = working directory; extra env before the call
         return 1
     fi
     # No window manager: give it the keyboard ourselves.
-    timeout 10 xdotool windowfocus --sync "$WID" >/dev/null 2>&1 || true
+    timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1 || true
 }
 
 # Holds each key for two presented frames, then leaves it released for two:
@@ -135,20 +147,15 @@ spread() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(25
 # Waits for the game to exit: STATUS = its exit status, or "alive" after $1
 # seconds; WAITED = milliseconds waited.
 wait_exit() {
-    local start now
-    start=$(date +%s%N)
+    local start=${EPOCHREALTIME/./} limit=$((SECONDS + $1))
     STATUS=alive
-    while kill -0 "$GPID" 2>/dev/null; do
-        now=$(date +%s%N)
-        [ $(((now - start) / 1000000)) -gt $(($1 * 1000)) ] && break
-        sleep 0.01
-    done
+    while kill -0 "$GPID" 2>/dev/null && [ $SECONDS -le $limit ]; do nap 0.01; done
     if ! kill -0 "$GPID" 2>/dev/null; then
         wait "$GPID"
         STATUS=$?
         GPID=""
     fi
-    WAITED=$((($(date +%s%N) - start) / 1000000))
+    WAITED=$(((${EPOCHREALTIME/./} - start) / 1000))
 }
 
 source "$(dirname "$0")/scene_checks.sh"
@@ -162,12 +169,18 @@ snap() { timeout 20 import -window "$WID" "$SHOTS/$1.png" 2>/dev/null; }
 # screenshot as $SHOTS/$3.png. Quiet: the caller decides what a miss means.
 try_for() {
     local scene=$1 budget=$2 name=${3:-$1}
-    local until=$(($(frames) + budget)) deadline=$((SECONDS + 300))
+    count_frames
+    local until=$((FRAMES + budget)) deadline=$((SECONDS + 300)) next
     while :; do
         snap "$name" && "is_$scene" "$SHOTS/$name.png" && return 0
         kill -0 "$GPID" 2>/dev/null || return 1
-        [ "$(frames)" -gt "$until" ] || [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.1
+        count_frames
+        [ "$FRAMES" -gt "$until" ] || [ $SECONDS -ge $deadline ] && return 1
+        # The next screenshot once the picture may have changed: 5 frames on.
+        next=$((FRAMES + 5))
+        while count_frames; [ "$FRAMES" -lt "$next" ] && [ $SECONDS -lt $deadline ] && kill -0 "$GPID" 2>/dev/null; do
+            nap 0.03
+        done
     done
 }
 wait_for() { try_for "$@" || { fail "${3:-$1}: the window never showed the $1 scene"; return 1; }; }
