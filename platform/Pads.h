@@ -20,4 +20,3 @@ void PadsOpen();
 void PadsClose();
 // Device, button, hat and axis events of the window backend.
 void PadsHandleEvent(const SDL_Event& e);
-
