@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -49,6 +50,9 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
         if (!e.key.repeat) LatchKeyDown(e.key.keysym.scancode);
         break;
+    case SDL_KEYUP:
+        LatchKeyUp(e.key.keysym.scancode);
+        break;
     case SDL_RENDER_DEVICE_RESET:
         CanvasRecoverFromDeviceReset();
         break;
@@ -56,6 +60,13 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYAXISMOTION:
         PadsHandleEvent(e);
         break;
     default:   // resizes need nothing: each present measures the window
@@ -76,9 +87,41 @@ void StopAll() {
     SDL_Quit();
 }
 
+// SDL's video drivers that show nothing on any screen.
+bool ShowsNoWindow(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Left to itself, SDL falls back to a driver without a window when no display
+// can be reached, and the game would run where nobody sees it. Unless the
+// user names a driver (SDL_VIDEODRIVER), only drivers that show a window are
+// tried.
+void AskForAVisibleDriver() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen && *chosen) return;
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (ShowsNoWindow(name)) continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
+bool WindowFailed(const char* what) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "velmora: %s: %s (DISPLAY=%s)\n",
+                 what, SDL_GetError(), display && *display ? display : "unset");
+    return false;
+}
+
 bool StartWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) return false;
-    if (!WindowCreate() || !CanvasCreateForWindow(WindowHandle(), WindowWantsVSync())) return false;
+    AskForAVisibleDriver();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        return WindowFailed("cannot open the game window, no display could be reached");
+    if (!WindowCreate()) return WindowFailed("cannot open the game window");
+    if (!CanvasCreateForWindow(WindowHandle(), WindowWantsVSync()))
+        return WindowFailed("cannot draw into the game window");
     // No sound device is no reason to stop: the game then runs silently.
     SoundStartup(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0);
     PadsOpen();

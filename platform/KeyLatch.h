@@ -1,7 +1,7 @@
-// Key presses seen in the event queue. A tap shorter than a frame (press and
-// release between two reads of the keyboard) would otherwise never reach the
-// game; the latch reports such a key as held for one read.
+// Key events of the window, queued per key (platform/PressQueue.h) until the
+// game's next reads of the keyboard: a press is never lost between two reads.
 #pragma once
 
-void LatchKeyDown(int sdlScancode);
+void LatchKeyDown(int sdlScancode);   // not for auto-repeats
+void LatchKeyUp(int sdlScancode);
 void ClearKeyLatch();

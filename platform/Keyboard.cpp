@@ -1,11 +1,11 @@
 // The keyboard as the kit reports it: 256 bytes indexed by DirectInput scan
-// code. Headless runs see only what was injected.
-#include <SDL.h>
-
+// code, built from the window's key events so that every press reaches the
+// game. Headless runs see only what was injected.
 #include <cstring>
 
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/PressQueue.h"
 #include "platform/ScanCodes.h"
 #include "platform/TestHooks.h"
 
@@ -13,15 +13,19 @@
 
 namespace {
 unsigned char g_injectedKeys[256] = {};
-unsigned char g_latched[256] = {};
+PressQueue g_keys(256);
 }
 
+// Code 0 (keys without a DirectInput code) is never read: keep nothing for it.
 void LatchKeyDown(int sdlScancode) {
-    const int dik = DikFromSdlScancode(sdlScancode);
-    if (dik > 0 && dik < 256) g_latched[dik] = 1;
+    if (const int dik = DikFromSdlScancode(sdlScancode); dik > 0) g_keys.Down(dik);
 }
 
-void ClearKeyLatch() { std::memset(g_latched, 0, sizeof g_latched); }
+void LatchKeyUp(int sdlScancode) {
+    if (const int dik = DikFromSdlScancode(sdlScancode); dik > 0) g_keys.Up(dik);
+}
+
+void ClearKeyLatch() { g_keys.Clear(); }
 
 int GetKeyboardState(unsigned char* keys) {
     if (!keys) return -1;
@@ -29,14 +33,8 @@ int GetKeyboardState(unsigned char* keys) {
         std::memcpy(keys, g_injectedKeys, sizeof g_injectedKeys);
         return 0;
     }
-    std::memset(keys, 0, 256);
-    int count = 0;
-    const Uint8* held = SDL_GetKeyboardState(&count);
-    const ScanCodeEntry* table = ScanCodeTable();
-    for (int i = 0; i < ScanCodeTableSize(); ++i)
-        if (table[i].sdlScancode < count && held[table[i].sdlScancode]) keys[table[i].dik] = 1;
-    for (int k = 0; k < 256; ++k) keys[k] |= g_latched[k];
-    ClearKeyLatch();
+    keys[0] = 0;   // code 0 names no key
+    for (int k = 1; k < 256; ++k) keys[k] = g_keys.Read(k) ? 1 : 0;
     return 0;
 }
 

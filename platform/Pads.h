@@ -12,8 +12,11 @@ struct PadSnapshot {
 };
 constexpr int kStickDeadZone = 8000;
 int PadMaskFromSnapshot(const PadSnapshot& s);
+// The field of a snapshot that holds SDL game-controller button `button`, or
+// nullptr for buttons the kit has no bit for.
+bool* PadSnapshotField(PadSnapshot& s, int button);
 
 void PadsOpen();
 void PadsClose();
-// Device added/removed events of the window backend.
+// Device, button, hat and axis events of the window backend.
 void PadsHandleEvent(const SDL_Event& e);

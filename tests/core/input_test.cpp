@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/Input.h"
+#include "platform/Lifecycle.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "platform/VirtualInput.h"
 
 namespace {
 struct InputFixture : ::testing::Test {
@@ -100,4 +104,78 @@ TEST_F(InputFixture, InjectedWordShiftsThePreviousWord) {
     EXPECT_EQ(BtnBomb, Input.prevWord);
     EXPECT_EQ(BtnShot, Input.word);
     EXPECT_TRUE(Pressed(BtnShot));
+}
+
+namespace {
+// The window backend on SDL's dummy video driver: input comes from real SDL
+// key and pad events, read once a frame by UpdateInput.
+struct WindowInputFixture : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (std::string(std::getenv("SDL_VIDEODRIVER")) != "dummy") GTEST_SKIP() << "needs SDL's dummy video driver";
+        wasRunning = PlatformRunning();
+        savedBackend = RunningBackend();
+        ShutdownPlatform();
+        SetBackend(Backend::Window);
+        ASSERT_EQ(0, InitPlatform());
+        ResetKeyConfig();
+        Input.word = Input.prevWord = 0;
+    }
+    void TearDown() override {
+        DetachVirtualPad();
+        ShutdownPlatform();
+        SetBackend(savedBackend);
+        if (wasRunning) InitPlatform();
+    }
+    bool wasRunning = false;
+    Backend savedBackend = Backend::Headless;
+    // One frame as the scene runner has it: read input, then pump messages.
+    // Returns 'P' for a press of `mask`, 'H' for held, '.' for neither.
+    static char Frame(int mask) {
+        UpdateInput();
+        PumpMessages();
+        return Pressed(mask) ? 'P' : Held(mask) ? 'H' : '.';
+    }
+    static void Tap(int dik) {
+        SendKeyEvent(dik, true);
+        SendKeyEvent(dik, false);
+    }
+};
+}  // namespace
+
+// On the title menu, Down tapped twice within one frame moved the cursor one
+// row: each tap must be a press of its own.
+TEST_F(WindowInputFixture, TapsWithinOneFrameArePressesOfTheirOwn) {
+    Frame(BtnDown);   // events are pumped after the read, as in the game
+    Tap(208);
+    Tap(208);
+    std::string frames;
+    for (int i = 0; i < 5; ++i) frames += Frame(BtnDown);
+    EXPECT_EQ(".P.P.", frames);   // the first read comes before the taps are pumped
+
+    // Shot held; a bomb tapped between two frames; the shot tapped again.
+    SendKeyEvent(44, true);
+    frames.clear();
+    std::string bomb;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 2) Tap(45);
+        if (i == 3) SendKeyEvent(44, false), SendKeyEvent(44, true);
+        frames += Frame(BtnShot);
+        bomb += Pressed(BtnBomb) ? 'P' : Held(BtnBomb) ? 'H' : '.';
+    }
+    EXPECT_EQ(".PHH.P", frames);
+    EXPECT_EQ("...P..", bomb);
+}
+
+TEST_F(WindowInputFixture, APadTapIsAPress) {
+    ASSERT_EQ(0, AttachVirtualPad());
+    Frame(BtnShot);
+    SetVirtualPad(PadButton1);   // A: shot on pad 1 by default
+    SetVirtualPad(0);
+    SetVirtualPad(PadButton1);
+    SetVirtualPad(0);
+    std::string frames;
+    for (int i = 0; i < 4; ++i) frames += Frame(BtnShot);
+    EXPECT_EQ("P.P.", frames);
 }

@@ -1,8 +1,9 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "platform/KeyLatch.h"
-#include "platform/ScanCodes.h"
+#include "platform/Pads.h"
+#include "platform/VirtualInput.h"
 #include "platform/Window.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -91,14 +92,91 @@ TEST_F(PlatformWindowTest, RestartsCleanly) {
 // or a key sent by a tool) still reaches the game, held for exactly one read.
 TEST_F(PlatformWindowTest, ATapShorterThanAFrameIsSeenOnce) {
     Start(Backend::Window);
-    int zScancode = -1;
-    for (int i = 0; i < ScanCodeTableSize(); ++i)
-        if (ScanCodeTable()[i].dik == 44) zScancode = ScanCodeTable()[i].sdlScancode;
-    ASSERT_GE(zScancode, 0);
-    LatchKeyDown(zScancode);
+    SendKeyEvent(44, true);
+    SendKeyEvent(44, false);
+    EXPECT_EQ(0, PumpMessages());
     unsigned char keys[256];
     ASSERT_EQ(0, GetKeyboardState(keys));
     EXPECT_EQ(1, keys[44]);
     ASSERT_EQ(0, GetKeyboardState(keys));
     EXPECT_EQ(0, keys[44]);
+}
+
+namespace {
+
+// Key events ('d' down, 'u' up, 'r' an auto-repeat) on Z (44) and, in upper
+// case, on Left (203), sent between two reads; then the reads of both keys.
+struct KeyEventCase {
+    const char* what;
+    std::vector<const char*> between;   // events before each read
+    const char* z;                      // Z read by read ('1' held)
+    const char* left;
+};
+
+const KeyEventCase kKeyEventCases[] = {
+    {"one tap", {"du", "", ""}, "100", "000"},
+    {"two taps within a frame", {"dudu", "", "", ""}, "1010", "0000"},
+    {"three taps within a frame", {"dududu", "", "", "", "", ""}, "101010", "000000"},
+    {"held with auto-repeats", {"d", "r", "rr", "u"}, "1110", "0000"},
+    {"a tap while held", {"d", "", "ud", "", "u"}, "11010", "00000"},
+    {"a tap of Z while Left is held", {"D", "du", "", "U"}, "0100", "1110"},
+};
+
+}  // namespace
+
+// Every press between two reads of the keyboard reaches the game as a press
+// of its own, with a released read before the next one.
+TEST_F(PlatformWindowTest, KeyPressesBetweenReadsAreNeverLost) {
+    Start(Backend::Window);
+    for (const KeyEventCase& c : kKeyEventCases) {
+        std::string z, left;
+        for (const char* events : c.between) {
+            for (const char* e = events; *e; ++e) {
+                const int dik = (*e >= 'a') ? 44 : 203;
+                const char kind = char(*e | 0x20);
+                SendKeyEvent(dik, kind != 'u', kind == 'r');
+            }
+            ASSERT_EQ(0, PumpMessages());
+            unsigned char keys[256];
+            ASSERT_EQ(0, GetKeyboardState(keys));
+            z += keys[44] ? '1' : '0';
+            left += keys[203] ? '1' : '0';
+        }
+        EXPECT_EQ(c.z, z) << c.what;
+        EXPECT_EQ(c.left, left) << c.what;
+    }
+}
+
+// The same for a pad: button events through SDL's game-controller API.
+TEST_F(PlatformWindowTest, PadPressesBetweenReadsAreNeverLost) {
+    Start(Backend::Window);
+    ASSERT_EQ(0, AttachVirtualPad());
+    auto reads = [](int n, int bit) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (GetPadState(1) & bit) ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ("000", reads(3, ~0)) << "a pad at rest";
+    SetVirtualPad(PadButton1);
+    SetVirtualPad(0);
+    EXPECT_EQ("100", reads(3, PadButton1)) << "a tap of A";
+    for (int i = 0; i < 3; ++i) SetVirtualPad(PadButton1), SetVirtualPad(0);
+    EXPECT_EQ("1010100", reads(7, PadButton1)) << "three taps of A";
+    SetVirtualPad(PadButton2);
+    EXPECT_EQ("11", reads(2, PadButton2)) << "B held";
+    SetVirtualPad(0);
+    SetVirtualPad(PadButton2);
+    SetVirtualPad(PadButton2 | PadUp);
+    SetVirtualPad(PadButton2);
+    std::string b, up;
+    for (int i = 0; i < 4; ++i) {
+        const int mask = GetPadState(1);
+        b += (mask & PadButton2) ? '1' : '0';
+        up += (mask & PadUp) ? '1' : '0';
+    }
+    EXPECT_EQ("0111", b) << "B let go and pressed again within a frame";
+    EXPECT_EQ("1000", up) << "a d-pad tap while B is held";
+    EXPECT_EQ(0, GetPadState(2)) << "pad 2 is not plugged in";
+    DetachVirtualPad();
+    EXPECT_EQ(0, GetPadState(1)) << "a pulled pad holds nothing";
 }

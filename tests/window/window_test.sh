@@ -4,8 +4,13 @@
 # difficulty screen, a few seconds of play, pause, resume and quit from the
 # pause menu. A screenshot of every step must show its scene (colour
 # statistics of known regions). Then, at every one of those steps, closing
-# the window must end the process with status 0 within a second; and with no
-# audio device the game must still play.
+# the window must end the process with status 0; and with no audio device the
+# game must still play.
+#
+# It holds on a busy machine: the game may run at a few frames a second, so
+# no step sleeps a fixed time. Each step counts the frames the game presents
+# (its pacing log) and waits for the effect of its key press with a generous
+# limit.
 #
 #   tests/window/window_test.sh BUILD_DIR [SHOT_DIR]
 # Exit: 0 passed, 1 failed, 77 skipped (Xvfb or xdotool not installed).
@@ -30,22 +35,29 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d)
 XPID=""
 GPID=""
+stop_game() {   # kills the game started last, if it still runs
+    [ -n "$GPID" ] || return 0
+    kill -9 "$GPID" 2>/dev/null
+    wait "$GPID" 2>/dev/null
+    GPID=""
+}
 cleanup() {
-    [ -n "$GPID" ] && kill "$GPID" 2>/dev/null
+    stop_game
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A display of our own.
-for n in $(seq 91 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { DISP=$n; break; }
-done
-Xvfb :$DISP -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# A display of our own: Xvfb picks a free number itself (other X servers may
+# start beside it at the same moment) and writes it once it takes clients.
+: >"$WORK/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XPID=$!
+deadline=$((SECONDS + 120))
+while ! grep -q '^[0-9]' "$WORK/display" && kill -0 "$XPID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+DISP=$(head -1 "$WORK/display")
 export DISPLAY=:$DISP
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+[ -n "$DISP" ] && xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
 
 FAILS=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
@@ -60,28 +72,70 @@ write_save() {
     } >"$1/global.sav"
 }
 
-WID=""
-start_game() {   # $1 = working directory; extra env before the call
-    write_save "$1"
-    (cd "$1" && exec "$GAME") >"$1/game.log" 2>&1 &
-    GPID=$!
-    WID=""
-    for _ in $(seq 100); do
-        WID=$(xdotool search --pid "$GPID" --name . 2>/dev/null | head -1)
-        [ -n "$WID" ] && break
-        sleep 0.05
+# The test polls often while the game may get little of the machine: its
+# waits neither fork nor take screenshots more than needed. nap = sleep
+# without a process.
+exec {NAPFD}<> <(:)
+nap() { read -t "$1" -u "$NAPFD" _; return 0; }
+
+# FRAMES = frames the game has presented so far (a line of its pacing log each).
+count_frames() {
+    FRAMES=0
+    [ -f "$PACE" ] && { mapfile -t PACE_LINES <"$PACE"; FRAMES=${#PACE_LINES[@]}; }
+    return 0
+}
+frames() { count_frames; echo "$FRAMES"; }
+
+# Waits until the game has presented $1 more frames: at most $2 seconds (a
+# hung game), default 180. Fails when the game is gone or hangs.
+wait_frames() {
+    count_frames
+    local want=$((FRAMES + $1)) deadline=$((SECONDS + ${2:-180}))
+    while count_frames; [ "$FRAMES" -lt "$want" ]; do
+        kill -0 "$GPID" 2>/dev/null || { fail "the game ended while waiting for frames"; return 1; }
+        [ $SECONDS -ge $deadline ] && { fail "the game presented no frames for ${2:-180} s"; return 1; }
+        nap 0.03
     done
-    [ -n "$WID" ] || { fail "no window appeared"; return 1; }
-    # No window manager: give it the keyboard ourselves.
-    timeout 3 xdotool windowfocus --sync "$WID" >/dev/null 2>&1 || true
 }
 
-# The game reads the keyboard state once a frame: hold each key for a few
-# frames, as fingers do, so that no press falls between two frames.
+WID=""
+PACE=""
+start_game() {   # $1 = working directory; extra env before the call
+    write_save "$1"
+    PACE=$1/pace.log
+    (cd "$1" && VELMORA_PACING_LOG="$PACE" exec "$GAME") >"$1/game.log" 2>&1 &
+    GPID=$!
+    WID=""
+    # At start-up SDL maps a window, destroys it and maps another: take the
+    # window only once a frame has been presented into it.
+    if ! wait_frames 1 120; then
+        fail "the game presented no frame"
+        tail -5 "$1/game.log"
+        stop_game
+        return 1
+    fi
+    local deadline=$((SECONDS + 60))
+    while [ $SECONDS -lt $deadline ]; do
+        WID=$(xdotool search --onlyvisible --pid "$GPID" --name . 2>/dev/null | tail -1)
+        [ -n "$WID" ] && break
+        nap 0.1
+    done
+    if [ -z "$WID" ]; then
+        fail "no window appeared"
+        stop_game
+        return 1
+    fi
+    # No window manager: give it the keyboard ourselves.
+    timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1 || true
+}
+
+# Holds each key for two presented frames, then leaves it released for two:
+# the game sees every press, however slowly it runs.
 press() {
     local k
     for k in "$@"; do
-        xdotool keydown "$k"; sleep 0.08; xdotool keyup "$k"; sleep 0.08
+        xdotool keydown "$k"; wait_frames 2 || { xdotool keyup "$k"; return 1; }
+        xdotool keyup "$k"; wait_frames 2 || return 1
     done
 }
 
@@ -90,53 +144,54 @@ stats() { convert "$1" -crop "$2" +repage -resize 1x1\! -format '%[fx:int(255*r)
 # Standard deviation of the brightness of a region (0..255): 0 = flat colour.
 spread() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(255*standard_deviation)]' info:; }
 
-shot() {   # $1 = name
-    import -window "$WID" "$SHOTS/$1.png" 2>/dev/null || fail "screenshot $1"
-    echo "  $1: whole $(stats "$SHOTS/$1.png" 640x480+0+0), field $(stats "$SHOTS/$1.png" 420x480+20+0), panel $(stats "$SHOTS/$1.png" 180x480+450+0), detail $(spread "$SHOTS/$1.png" 640x480+0+0)"
-}
-
 # Waits for the game to exit: STATUS = its exit status, or "alive" after $1
 # seconds; WAITED = milliseconds waited.
 wait_exit() {
-    local start now
-    start=$(date +%s%N)
+    local start=${EPOCHREALTIME/./} limit=$((SECONDS + $1))
     STATUS=alive
-    while kill -0 "$GPID" 2>/dev/null; do
-        now=$(date +%s%N)
-        [ $(((now - start) / 1000000)) -gt $(($1 * 1000)) ] && break
-        sleep 0.01
-    done
+    while kill -0 "$GPID" 2>/dev/null && [ $SECONDS -le $limit ]; do nap 0.01; done
     if ! kill -0 "$GPID" 2>/dev/null; then
         wait "$GPID"
         STATUS=$?
         GPID=""
     fi
-    WAITED=$((($(date +%s%N) - start) / 1000000))
+    WAITED=$(((${EPOCHREALTIME/./} - start) / 1000))
 }
 
 source "$(dirname "$0")/scene_checks.sh"
 
-# Polls screenshots until the window shows scene $1 (is_$1), at most $2
-# seconds; keeps the last screenshot as $SHOTS/$3.png.
-wait_for() {
-    local scene=$1 limit=$2 name=${3:-$1} t=0
+# Takes a screenshot of the window as $SHOTS/$1.png (a slow X server may
+# take a while; a hung one is given up on).
+snap() { timeout 20 import -window "$WID" "$SHOTS/$1.png" 2>/dev/null; }
+
+# Polls screenshots until the window shows scene $1 (is_$1), while the game
+# presents at most $2 more frames (and for at most 300 s); keeps the last
+# screenshot as $SHOTS/$3.png. Quiet: the caller decides what a miss means.
+try_for() {
+    local scene=$1 budget=$2 name=${3:-$1}
+    count_frames
+    local until=$((FRAMES + budget)) deadline=$((SECONDS + 300)) next
     while :; do
-        timeout 5 import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
-        t=$((t + 1))
-        [ $t -gt $((limit * 4)) ] && { fail "$name: the window never showed the $scene scene"; return 1; }
-        sleep 0.25
+        snap "$name" && "is_$scene" "$SHOTS/$name.png" && return 0
+        kill -0 "$GPID" 2>/dev/null || return 1
+        count_frames
+        [ "$FRAMES" -gt "$until" ] || [ $SECONDS -ge $deadline ] && return 1
+        # The next screenshot once the picture may have changed: 5 frames on.
+        next=$((FRAMES + 5))
+        while count_frames; [ "$FRAMES" -lt "$next" ] && [ $SECONDS -lt $deadline ] && kill -0 "$GPID" 2>/dev/null; do
+            nap 0.03
+        done
     done
 }
+wait_for() { try_for "$@" || { fail "${3:-$1}: the window never showed the $1 scene"; return 1; }; }
 
-# Presses $1 until scene $2 shows (each press waits up to 1.5 s for it).
+# Presses $1 until scene $2 shows. A press the scene ignored (during a fade)
+# is tried again once the scene has had 150 frames to answer it.
 press_until() {
     local keys=$1 scene=$2 name=${3:-$2}
-    for _ in 1 2 3 4 5 6 7 8; do
-        press $keys
-        for _ in 1 2 3 4 5 6; do
-            sleep 0.25
-            timeout 5 import -window "$WID" "$SHOTS/$name.png" 2>/dev/null && "is_$scene" "$SHOTS/$name.png" && return 0
-        done
+    for _ in 1 2 3 4 5 6; do
+        press $keys || return 1
+        try_for "$scene" 150 "$name" && return 0
     done
     fail "$name: pressing $keys never brought the $scene scene"
     return 1
@@ -144,31 +199,30 @@ press_until() {
 
 # The steps, as a player goes through them; `drive N` plays the first N.
 STEP_NAMES=(logo story title difficulty play pause resumed played pause-quit)
-step_logo() { wait_for logo 10; }
-step_story() { wait_for story 15; }
+step_logo() { wait_for logo 600; }
+step_story() { wait_for story 1200; }
 step_title() { press_until space title; }
 step_difficulty() { press_until z difficulty; }
 step_play() {
     press_until z play || return 1
     # Through the opening lines.
-    for _ in $(seq 12); do press z; sleep 0.2; done
-    sleep 0.5
-    wait_for play 5 dialogue-done
+    for _ in $(seq 12); do press z || return 1; done
+    wait_frames 30 && wait_for play 300 dialogue-done
 }
 step_pause() { press_until q pause; }
 step_resumed() { press_until q play resumed; }
 step_played() {
-    xdotool keydown z Left; sleep 1
-    xdotool keyup Left; xdotool keydown Right; sleep 1
+    xdotool keydown z Left; wait_frames 60
+    xdotool keyup Left; xdotool keydown Right; wait_frames 60
     xdotool keyup Right z
-    wait_for play 3 played
+    wait_for play 300 played
 }
 step_pause-quit() {
     press_until q pause pause-quit || return 1
-    sleep 0.3
-    # Down three times to "quit"; each move glides for 25 frames.
-    for _ in 1 2 3; do press Down; sleep 0.6; done
-    wait_for pause 3 pause-quit
+    # Down three times to "quit": a move starts only while the cursor is at
+    # rest and glides for 25 frames.
+    for _ in 1 2 3; do press Down && wait_frames 30 || return 1; done
+    wait_for pause 300 pause-quit
 }
 drive() {
     local i=0
@@ -182,17 +236,21 @@ drive() {
 
 echo "== run through the scenes"
 mkdir -p "$WORK/play"
-start_game "$WORK/play" || exit 1
-if drive ${#STEP_NAMES[@]}; then
-    for name in "${STEP_NAMES[@]}" dialogue-done; do echo "  $name: $(stats "$SHOTS/$name.png" 640x480+0+0)"; done
-    press z
-    wait_exit 2
-    echo "  quit from the pause menu: status $STATUS after $WAITED ms"
-    [ "$STATUS" = 0 ] || fail "quit from the pause menu: status $STATUS"
+if start_game "$WORK/play"; then
+    if drive ${#STEP_NAMES[@]}; then
+        for name in "${STEP_NAMES[@]}" dialogue-done; do echo "  $name: $(stats "$SHOTS/$name.png" 640x480+0+0)"; done
+        # The press ends the game: wait for that instead of for frames.
+        xdotool keydown z
+        wait_exit 60
+        xdotool keyup z
+        echo "  quit from the pause menu: status $STATUS after $WAITED ms"
+        [ "$STATUS" = 0 ] || fail "quit from the pause menu: status $STATUS"
+    fi
+    echo "  $(frames) frames presented in ${SECONDS} s so far"
 fi
-[ -n "$GPID" ] && { kill -9 "$GPID" 2>/dev/null; GPID=""; }
+stop_game
 
-echo "== closing the window at every step ends the game with status 0 within a second"
+echo "== closing the window at every step ends the game with status 0"
 for upto in 1 2 3 5 6; do
     dir=$WORK/close$upto
     mkdir -p "$dir"
@@ -201,14 +259,13 @@ for upto in 1 2 3 5 6; do
     drive $upto
     SHOTS=$SHOTS_SAVED
     "$CLOSE" "$WID" 2>/dev/null
-    wait_exit 1
+    wait_exit 60
     echo "  closed during $LAST: status $STATUS after $WAITED ms"
     if [ "$STATUS" != 0 ]; then
         fail "closing during $LAST: status $STATUS"
         tail -5 "$dir/game.log"
-        kill -9 "$GPID" 2>/dev/null
-        GPID=""
     fi
+    stop_game
 done
 
 echo "== no audio device: the game still plays, silently"
@@ -218,13 +275,14 @@ if SDL_AUDIODRIVER=no-such-driver start_game "$WORK/noaudio"; then
     drive 5 && cp "$SHOTS/dialogue-done.png" "$SHOTS_SAVED/noaudio-play.png"
     SHOTS=$SHOTS_SAVED
     "$CLOSE" "$WID" 2>/dev/null
-    wait_exit 1
+    wait_exit 60
     echo "  no audio device: played, then closed with status $STATUS"
     [ "$STATUS" = 0 ] || fail "no audio device: status $STATUS"
 fi
+stop_game
 
 if [ $FAILS -gt 0 ]; then
     echo "window test: $FAILS failure(s); screenshots in $SHOTS"
     exit 1
 fi
-echo "window test passed; screenshots in $SHOTS"
+echo "window test passed in ${SECONDS} s; screenshots in $SHOTS"
