@@ -93,6 +93,30 @@ private:
     std::string savedPath_;
 };
 
+const fs::path kSim = fs::path(VELMORA_BINARY_DIR) / "velmora-sim";
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<char*> argv;
+    std::vector<std::string> all = args;
+    all.insert(all.begin(), kSim.string());
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&io);
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 struct HostileCase {
     const char* what;
     std::string path;
@@ -204,38 +228,19 @@ TEST_F(SimFiles, ScreenshotsThatCannotBeWrittenExitWithTwo) {
         }
     }
     EXPECT_TRUE(fs::is_empty(Path("shots")));
-    // A screenshot that can be written still is, beside the failing one.
-    SimOutcome both = RunSim({"run", "--difficulty", "N", "--frames", "3", "--screenshot", "2:" + Path("ok.png"),
-                              "--screenshot", "3:/proc/self/late.png"});
-    EXPECT_EQ(both.code, 2);
+    // A screenshot that can be written still is, beside the failing one (in a
+    // process of its own: a picture needs the platform as the runner starts it).
+    const pid_t both = Spawn({"run", "--difficulty", "N", "--frames", "3", "--screenshot", "2:" + Path("ok.png"),
+                              "--screenshot", "3:/proc/self/late.png"},
+                             Path("both.log"));
+    ASSERT_GT(both, 0);
+    EXPECT_EQ(Wait(both), 2);
+    EXPECT_EQ(Text(Path("both.log")), "velmora-sim: could not write screenshot '/proc/self/late.png'\n");
+    ASSERT_TRUE(fs::exists(Path("ok.png")));
     EXPECT_GT(fs::file_size(Path("ok.png")), 1000u);
 }
 
 // ---- Two processes and one save file --------------------------------------
-
-const fs::path kSim = fs::path(VELMORA_BINARY_DIR) / "velmora-sim";
-
-pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
-    std::vector<char*> argv;
-    std::vector<std::string> all = args;
-    all.insert(all.begin(), kSim.string());
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&io, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&io);
-    return pid;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // Without the lock, two runs storing into one file at once lost one of the
 // two replays most of the time, both reporting success.
