@@ -263,10 +263,10 @@ TEST_F(SimFiles, TwoRunsStoringIntoOneFileAtOnceKeepBothReplays) {
     }
 }
 
-// The game's start-up (the runner's --from-logo) while another process holds
-// the folder's save: it plays, says so, and writes nothing; once the other
-// lets go, it saves again.
-TEST_F(SimFiles, SecondInstanceInTheFolderPlaysWithoutSaving) {
+// The game's start-up (the runner's --from-logo) over a damaged save, and
+// while another process holds the folder's save: it plays, says so, and
+// writes nothing; once the other lets go, it saves again.
+TEST_F(SimFiles, StartUpKeepsADamagedSaveAndASecondInstancePlaysWithoutSaving) {
     ASSERT_TRUE(fs::exists(kSim));
     // Logo and the whole first-start story: its end writes the save file.
     Script("story.txt", "2700 -\n");
@@ -281,6 +281,22 @@ TEST_F(SimFiles, SecondInstanceInTheFolderPlaysWithoutSaving) {
         return std::make_pair(out, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     };
     const std::string save = Path("global.sav");
+    // The first start over a file the game did not write whole: told, kept.
+    std::ofstream(save) << "not a save";
+    {
+        const auto [err, code] = run();
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(err,
+                  "velmora-sim: 'global.sav' is cut short at byte 10; starting without what could not be read, and "
+                  "keeping the file aside (.bak) before the first save\n"
+                  "velmora-sim: kept the old 'global.sav' as 'global.sav.bak'\n");
+        EXPECT_EQ(Text(Path("global.sav.bak")), "not a save");
+        ReadSave(save);
+        EXPECT_EQ(StorySeen, 1);
+        StorySeen = 0;
+        fs::remove(save);
+        fs::remove(Path("global.sav.bak"));
+    }
     {
         SaveLock first;
         ASSERT_EQ(first.Acquire(save, false), SaveLock::Held);
