@@ -123,9 +123,12 @@ std::string ParseSave(const uint8_t* data, size_t size) {
     if (r.I32(v)) StorySeen = v;
     for (auto& table : HighScoreTable)
         for (auto& e : table) HighScoreFields(r, e);
+    int overlong = -1;
     for (ReplaySlot& s : ReplaySlots) {
         uint32_t n = 0;
         if (!r.U32(n) || n == 0) continue;
+        // More than the game writes: its next save would cut the replay short.
+        if (n > kMaxReplayFrames && overlong < 0) overlong = static_cast<int>(&s - ReplaySlots);
         ReplayHeaderFields(r, s);
         s.inputs.clear();
         s.seeds.clear();
@@ -140,6 +143,9 @@ std::string ParseSave(const uint8_t* data, size_t size) {
         if (s.inputs.size() < n) r.cutShort = true;
     }
     if (r.cutShort) return "is cut short at byte " + std::to_string(size);
+    if (overlong >= 0)
+        return "holds a replay longer than " + std::to_string(kMaxReplayFrames) + " frames in slot " +
+               std::to_string(overlong);
     if (r.left > 0) return "has " + std::to_string(r.left) + " bytes after its last replay slot";
     return "";
 }
@@ -262,7 +268,7 @@ SaveLoadReport BeginSaveSession() {
     }
     if (report.kind == SaveLoadReport::Refused || report.kind == SaveLoadReport::Damaged)
         SaveNotice("'" + SavePath + "' " + report.problem + "; starting without what could not be read" +
-                   (SaveWritesOff ? "" : ", and keeping the file aside (.bak) before the first save"));
+                   (SaveWritesOff ? "" : "; the file is kept as a .bak file before anything is written over it"));
     return report;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -352,6 +353,26 @@ TEST_F(SaveFixture, LargestSaveTheGameWritesIsReadAndOneByteMoreIsNot) {
     Defaults();
     EXPECT_EQ(LoadSave().kind, SaveLoadReport::Refused);
     EXPECT_TRUE(ReplaySlots[0].Empty());
+
+    // A longer replay within the bound (the other slots empty) comes from no
+    // game that caps them: it is read whole, and kept aside before the next
+    // save cuts it to the cap.
+    Defaults();
+    FillReplay(ReplaySlots[3], static_cast<int>(kMaxReplayFrames) + 5, 1);
+    std::vector<uint8_t> longer = SerializeSave();
+    const uint32_t frames = kMaxReplayFrames + 5;
+    std::memcpy(&longer[487 + 12], &frames, 4);   // slot 3's count, after three empty slots
+    longer.resize(longer.size() - 4);              // slot 4's count goes after the frames
+    for (int i = 0; i < 5; ++i) longer.insert(longer.end(), {0, 0, 0, 0, 1, 0, 0, 0});
+    longer.insert(longer.end(), {0, 0, 0, 0});
+    WriteBytes(longer);
+    Defaults();
+    const SaveLoadReport report = LoadSave();
+    EXPECT_EQ(report.kind, SaveLoadReport::Damaged);
+    EXPECT_EQ(report.problem, "holds a replay longer than 1080000 frames in slot 3");
+    EXPECT_EQ(ReplaySlots[3].inputs.size(), kMaxReplayFrames + 5);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(fs::file_size(SavePath + ".bak"), longer.size());
 }
 
 // ---- The temporary file and the lock ---------------------------------------

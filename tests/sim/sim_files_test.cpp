@@ -287,8 +287,8 @@ TEST_F(SimFiles, StartUpKeepsADamagedSaveAndASecondInstancePlaysWithoutSaving) {
         const auto [err, code] = run();
         EXPECT_EQ(code, 0) << err;
         EXPECT_EQ(err,
-                  "velmora-sim: 'global.sav' is cut short at byte 10; starting without what could not be read, and "
-                  "keeping the file aside (.bak) before the first save\n"
+                  "velmora-sim: 'global.sav' is cut short at byte 10; starting without what could not be read; "
+                  "the file is kept as a .bak file before anything is written over it\n"
                   "velmora-sim: kept the old 'global.sav' as 'global.sav.bak'\n");
         EXPECT_EQ(Text(Path("global.sav.bak")), "not a save");
         ReadSave(save);
