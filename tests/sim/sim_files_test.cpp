@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,27 @@ TEST_F(SimFiles, TwoRunsStoringIntoOneFileAtOnceKeepBothReplays) {
         EXPECT_EQ(ReplaySlots[0].inputs.size(), 40u);
         EXPECT_EQ(ReplaySlots[1].inputs.size(), 70u);
     }
+}
+
+// A run that ends while the game holds its save file waits for it, says so,
+// and stores its slot once the game lets go.
+TEST_F(SimFiles, RunStoringIntoAHeldFileWaitsForIt) {
+    ASSERT_TRUE(fs::exists(kSim));
+    const std::string save = Path("held.sav");
+    auto game = std::make_unique<SaveLock>();
+    ASSERT_EQ(game->Acquire(save, false), SaveLock::Held);
+    const pid_t run = Spawn({"run", "--difficulty", "H", "--frames", "50", "--save", save, "--slot", "4"},
+                            Path("run.log"));
+    ASSERT_GT(run, 0);
+    const std::string waiting = "velmora-sim: '" + save + "' is in use by another Velmora; waiting for it\n";
+    // Wait for the runner to get there, however loaded the machine.
+    for (int i = 0; i < 6000 && Text(Path("run.log")) != waiting; ++i) ::usleep(10000);
+    ASSERT_EQ(Text(Path("run.log")), waiting);
+    EXPECT_FALSE(fs::exists(save));
+    game.reset();
+    EXPECT_EQ(Wait(run), 0) << Text(Path("run.log"));
+    ReadSave(save);
+    EXPECT_EQ(ReplaySlots[4].inputs.size(), 50u);
 }
 
 // The game's start-up (the runner's --from-logo) over a damaged save, and
