@@ -45,6 +45,8 @@ void ResetState() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Most inputs are damaged: keeping them aside is checked below, not told.
+    SaveNotice = [](const std::string&) {};
     ResetState();
     const std::filesystem::path file = Dir() / "global.sav";
     SavePath = file.string();
