@@ -133,6 +133,9 @@ std::string ParseSave(const uint8_t* data, size_t size) {
         s.inputs.clear();
         s.seeds.clear();
         // The stored count is not trusted: read only the pairs the file holds.
+        const size_t pairs = std::min<size_t>(n, r.left / 8);
+        s.inputs.reserve(pairs);
+        s.seeds.reserve(pairs);
         for (uint32_t i = 0; i < n && r.left >= 8; ++i) {
             int32_t input = 0, seed = 0;
             r.I32(input);
