@@ -277,10 +277,12 @@ TEST_F(SimFiles, RunStoringIntoAHeldFileWaitsForIt) {
     const std::string waiting = "velmora-sim: '" + save + "' is in use by another Velmora; waiting for it\n";
     // Wait for the runner to get there, however loaded the machine.
     for (int i = 0; i < 6000 && Text(Path("run.log")) != waiting; ++i) ::usleep(10000);
-    ASSERT_EQ(Text(Path("run.log")), waiting);
-    EXPECT_FALSE(fs::exists(save));
+    const std::string told = Text(Path("run.log"));
+    const bool stored = fs::exists(save);
     game.reset();
     EXPECT_EQ(Wait(run), 0) << Text(Path("run.log"));
+    EXPECT_EQ(told, waiting);
+    EXPECT_FALSE(stored) << "stored while the game held the file";
     ReadSave(save);
     EXPECT_EQ(ReplaySlots[4].inputs.size(), 50u);
 }
