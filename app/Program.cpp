@@ -58,7 +58,9 @@ int RunProgram() {
     BgmVolume = 30;
     SeVolume = 40;
     ResetKeyConfig();
-    LoadSave();
+    // Also locks global.sav for this process: a second game started in the
+    // same folder plays without saving rather than write over this one's.
+    BeginSaveSession();
     SetWindowedMode(FullScreen == 0);
     SetFilterMode(0);
     if (InitPlatform() == -1) return -1;

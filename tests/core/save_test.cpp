@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/Input.h"
 #include "core/Save.h"
+#include "core/SaveLock.h"
 #include "core/Settings.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +28,21 @@ struct SaveFixture : ::testing::Test {
         SavePath = (dir / "global.sav").string();
         SaveWriteFailAfter = -1;
         Defaults();
+        userNotice = SaveNotice;
+        SaveNotice = [this](const std::string& text) { notices.push_back(text); };
     }
     void TearDown() override {
+        EndSaveSession();
+        SaveNotice = userNotice;
         SavePath = "global.sav";
         SaveWriteFailAfter = -1;
         Defaults();
-        fs::remove_all(dir);
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
     }
+    std::function<void(const std::string&)> userNotice;
+    std::vector<std::string> notices;
     static void Defaults() {
         BgmVolume = 30;
         SeVolume = 40;
@@ -38,13 +53,19 @@ struct SaveFixture : ::testing::Test {
             for (auto& e : t) e = HighScoreEntry{};
         for (auto& s : ReplaySlots) s = ReplaySlot{};
     }
-    std::vector<uint8_t> FileBytes() {
-        std::ifstream in(SavePath, std::ios::binary);
+    std::vector<uint8_t> FileBytes(const std::string& path = SavePath) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    void WriteBytes(const std::vector<uint8_t>& b) {
-        std::ofstream out(SavePath, std::ios::binary);
+    void WriteBytes(const std::vector<uint8_t>& b, const std::string& path = SavePath) {
+        std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    std::vector<std::string> Listing() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     static void FillReplay(ReplaySlot& s, int frames, uint32_t score) {
         s.score = score;
@@ -177,4 +198,240 @@ TEST_F(SaveFixture, UnwritablePlaceKeepsTheStateInMemory) {
     HighScoreTable[0][0].score = 42;
     EXPECT_EQ(-1, WriteSave());
     EXPECT_EQ(42u, HighScoreTable[0][0].score);
+}
+
+// ---- Files the game did not write, or cannot read -------------------------
+
+// Each is read as a first start (or as far as it goes), and the first save
+// keeps it beside itself, once and with one notice, before writing over it.
+TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
+    FillReplay(ReplaySlots[1], 20, 31337);
+    HighScoreTable[2][0].score = 990;
+    const std::vector<uint8_t> good = SerializeSave();
+    enum Kept { SameBytes, SameSize, SameLink, Fifo };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        SaveLoadReport::Kind kind;
+        std::string problem;
+        Kept kept;
+        std::vector<uint8_t> bytes;   // SameBytes: what the kept file holds
+        bool rootReads = false;       // permissions do not stop root: no case then
+    };
+    auto withBytes = [](std::vector<uint8_t> b) {
+        return [b](const std::string& path) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                        static_cast<std::streamsize>(b.size()));
+        };
+    };
+    auto linkTo = [](const char* target) {
+        return [target](const std::string& path) { fs::create_symlink(target, path); };
+    };
+    std::vector<uint8_t> cut(good.begin(), good.begin() + 487 + 4 + 26 + 8 * 7 + 5);
+    std::vector<uint8_t> trailing = good;
+    trailing.insert(trailing.end(), {'j', 'u', 'n', 'k', '!'});
+    const Case cases[] = {
+        {"no read permission",
+         [&](const std::string& path) {
+             withBytes(good)(path);
+             fs::permissions(path, fs::perms::none);
+         },
+         SaveLoadReport::Refused, "cannot be opened (Permission denied)", SameBytes, good, true},
+        {"a read that fails", linkTo("/proc/self/mem"), SaveLoadReport::Refused, "cannot be read (Input/output error)",
+         SameLink, {}},
+        {"a link to /dev/zero", linkTo("/dev/zero"), SaveLoadReport::Refused, "is not a regular file", SameLink, {}},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         SaveLoadReport::Refused, "is not a regular file", Fifo, {}},
+        {"larger than any save",
+         [](const std::string& path) {
+             std::ofstream(path).put('x');
+             fs::resize_file(path, kMaxSaveBytes + 1);   // sparse: nothing to read
+         },
+         SaveLoadReport::Refused, "is larger than 43200617 bytes", SameSize, {}},
+        {"cut short", withBytes(cut), SaveLoadReport::Damaged, "is cut short at byte " + std::to_string(cut.size()),
+         SameBytes, cut},
+        {"empty", withBytes({}), SaveLoadReport::Damaged, "is cut short at byte 0", SameBytes, {}},
+        {"bytes after the last slot", withBytes(trailing), SaveLoadReport::Damaged,
+         "has 5 bytes after its last replay slot", SameBytes, trailing},
+    };
+    const std::string bak = SavePath + ".bak";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(SavePath);
+        fs::remove(bak);
+        c.make(SavePath);
+        if (c.rootReads && ::access(SavePath.c_str(), R_OK) == 0) continue;
+        const std::string link = c.kept == SameLink ? fs::read_symlink(SavePath).string() : "";
+        Defaults();
+        HighScoreTable[0][0].score = 7;   // a first start clears the tables
+        notices.clear();
+
+        const SaveLoadReport report = LoadSave();
+        EXPECT_EQ(report.kind, c.kind);
+        EXPECT_EQ(report.problem, c.problem);
+        if (c.kind == SaveLoadReport::Refused) {
+            EXPECT_EQ(HighScoreTable[0][0].score, 0u);
+        }
+
+        ReplaySlots[4] = ReplaySlot{};
+        FillReplay(ReplaySlots[4], 3, 55);
+        ASSERT_EQ(WriteSave(), 0);
+        EXPECT_EQ(FileBytes(), SerializeSave());
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], "kept the old '" + SavePath + "' as '" + bak + "'");
+        switch (c.kept) {
+            case SameBytes:
+                fs::permissions(bak, fs::perms::owner_read);
+                EXPECT_EQ(FileBytes(bak), c.bytes);
+                break;
+            case SameSize:
+                EXPECT_EQ(fs::file_size(bak), kMaxSaveBytes + 1);
+                break;
+            case SameLink:
+                EXPECT_EQ(fs::read_symlink(bak).string(), link);
+                break;
+            case Fifo:
+                EXPECT_TRUE(fs::is_fifo(fs::symlink_status(bak)));
+                break;
+        }
+        // Kept once: later saves write over the game's own file.
+        ASSERT_EQ(WriteSave(), 0);
+        EXPECT_EQ(notices.size(), 1u);
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"global.sav", "global.sav.bak"}));
+    }
+}
+
+TEST_F(SaveFixture, WholeAndMissingFilesAreNotKept) {
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Missing);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Read);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(Listing(), std::vector<std::string>{"global.sav"});
+}
+
+TEST_F(SaveFixture, AnEarlierKeptFileIsNeverWrittenOver) {
+    WriteBytes({1, 2, 3});
+    WriteBytes({9, 9}, SavePath + ".bak");
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Damaged);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(FileBytes(SavePath + ".bak"), (std::vector<uint8_t>{9, 9}));
+    EXPECT_EQ(FileBytes(SavePath + ".bak.1"), (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("global.sav.bak.1'"), std::string::npos) << notices[0];
+}
+
+// A directory where the file should be can be neither kept nor replaced:
+// the save fails and the state stays in memory.
+TEST_F(SaveFixture, DirectoryInThePlaceOfTheFileIsLeftAlone) {
+    fs::create_directory(SavePath);
+    std::ofstream(SavePath + "/inside") << "x";
+    const SaveLoadReport report = LoadSave();
+    EXPECT_EQ(report.kind, SaveLoadReport::Refused);
+    EXPECT_EQ(report.problem, "is a directory");
+    HighScoreTable[1][1].score = 12;
+    EXPECT_EQ(WriteSave(), -1);
+    EXPECT_EQ(HighScoreTable[1][1].score, 12u);
+    EXPECT_TRUE(fs::exists(SavePath + "/inside"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"global.sav"});
+}
+
+// The bound on what LoadSave reads is the largest file WriteSave writes: five
+// slots at the frame cap. A longer recording keeps its start.
+TEST_F(SaveFixture, LargestSaveTheGameWritesIsReadAndOneByteMoreIsNot) {
+    for (int s = 0; s < 5; ++s) FillReplay(ReplaySlots[s], static_cast<int>(kMaxReplayFrames) + (s == 2 ? 1000 : 0), 1);
+    ASSERT_EQ(WriteSave(), 0);
+    ASSERT_EQ(fs::file_size(SavePath), kMaxSaveBytes);
+    const int32_t lastKept = ReplaySlots[2].inputs[kMaxReplayFrames - 1];
+
+    Defaults();
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Read);
+    for (int s = 0; s < 5; ++s) ASSERT_EQ(ReplaySlots[s].inputs.size(), kMaxReplayFrames) << s;
+    EXPECT_EQ(ReplaySlots[2].inputs.back(), lastKept);
+
+    std::ofstream(SavePath, std::ios::app).put(0);
+    Defaults();
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Refused);
+    EXPECT_TRUE(ReplaySlots[0].Empty());
+
+    // A longer replay within the bound (the other slots empty) comes from no
+    // game that caps them: it is read whole, and kept aside before the next
+    // save cuts it to the cap.
+    Defaults();
+    FillReplay(ReplaySlots[3], static_cast<int>(kMaxReplayFrames) + 5, 1);
+    std::vector<uint8_t> longer = SerializeSave();
+    const uint32_t frames = kMaxReplayFrames + 5;
+    std::memcpy(&longer[487 + 12], &frames, 4);   // slot 3's count, after three empty slots
+    longer.resize(longer.size() - 4);              // slot 4's count goes after the frames
+    for (int i = 0; i < 5; ++i) longer.insert(longer.end(), {0, 0, 0, 0, 1, 0, 0, 0});
+    longer.insert(longer.end(), {0, 0, 0, 0});
+    WriteBytes(longer);
+    Defaults();
+    const SaveLoadReport report = LoadSave();
+    EXPECT_EQ(report.kind, SaveLoadReport::Damaged);
+    EXPECT_EQ(report.problem, "holds a replay longer than 1080000 frames in slot 3");
+    EXPECT_EQ(ReplaySlots[3].inputs.size(), kMaxReplayFrames + 5);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(fs::file_size(SavePath + ".bak"), longer.size());
+}
+
+// ---- The temporary file and the lock ---------------------------------------
+
+TEST_F(SaveFixture, TemporaryFileNeverFollowsAPlantedLinkAndStaleOnesAreCleaned) {
+    const std::string victim = (dir / "victim").string();
+    WriteBytes({'k', 'e', 'e', 'p'}, victim);
+    // Links at the names a write would use: this process's and the old fixed one.
+    fs::create_symlink(victim, SavePath + ".tmp." + std::to_string(::getpid()));
+    fs::create_symlink(victim, SavePath + ".tmp");
+    FillReplay(ReplaySlots[0], 40, 4);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(FileBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(FileBytes(), SerializeSave());
+
+    // What a killed write leaves, and names that only look alike.
+    WriteBytes({1}, SavePath + ".tmp.4242");
+    WriteBytes({1}, SavePath + ".tmp.4242.3");
+    WriteBytes({1}, SavePath + ".tmpfile");
+    WriteBytes({1}, SavePath + ".tmp.x1");
+    WriteBytes({1}, (dir / "other.sav.tmp.1").string());
+    fs::create_directory(SavePath + ".tmp.7");
+    SaveLock lock;
+    ASSERT_EQ(lock.Acquire(SavePath, false), SaveLock::Held);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"global.sav", "global.sav.lock", "global.sav.tmp.7",
+                                                   "global.sav.tmp.x1", "global.sav.tmpfile", "other.sav.tmp.1",
+                                                   "victim"}));
+    EXPECT_EQ(FileBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+}
+
+TEST_F(SaveFixture, SecondLockHolderWaitsItsTurnAndASecondSessionDoesNotSave) {
+    SaveLock first, second;
+    ASSERT_EQ(first.Acquire(SavePath, false), SaveLock::Held);
+    EXPECT_EQ(second.Acquire(SavePath, false), SaveLock::Busy);
+    EXPECT_FALSE(second.IsHeld());
+
+    // A game started while another holds the file reads it but never writes.
+    FillReplay(ReplaySlots[3], 10, 3);
+    ASSERT_EQ(WriteSave(), 0);
+    const std::vector<uint8_t> theirs = FileBytes();
+    Defaults();
+    EXPECT_EQ(BeginSaveSession().kind, SaveLoadReport::Read);
+    EXPECT_EQ(ReplaySlots[3].inputs.size(), 10u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("this one plays without saving"), std::string::npos) << notices[0];
+    ReplaySlots[3] = ReplaySlot{};
+    FillReplay(ReplaySlots[0], 5, 5);
+    EXPECT_EQ(WriteSave(), -1);
+    EXPECT_EQ(FileBytes(), theirs);
+    EndSaveSession();
+
+    first.Release();
+    EXPECT_EQ(second.Acquire(SavePath, false), SaveLock::Held);
+    second.Release();
+    notices.clear();
+    EXPECT_EQ(BeginSaveSession().kind, SaveLoadReport::Read);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(WriteSave(), 0);
+
+    SaveLock nowhere;
+    EXPECT_EQ(nowhere.Acquire((dir / "missing" / "global.sav").string(), false), SaveLock::Unavailable);
 }

@@ -1,11 +1,14 @@
 // libFuzzer target: global.sav of arbitrary bytes. Loading must neither crash
 // nor take memory beyond what the file holds, and the state it leaves must
 // write out and read back to the very same bytes. Only the save file itself
-// (and its temporary twin while writing) may be touched.
+// (and its temporary twin while writing) may be touched, and bytes that do
+// not make a whole save are kept beside it before they are written over.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -42,6 +45,8 @@ void ResetState() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Most inputs are damaged: keeping them aside is checked below, not told.
+    SaveNotice = [](const std::string&) {};
     ResetState();
     const std::filesystem::path file = Dir() / "global.sav";
     SavePath = file.string();
@@ -49,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size && std::fwrite(data, 1, size, f) != size) Fail("cannot write the input");
         std::fclose(f);
     }
-    LoadSave();
+    const SaveLoadReport report = LoadSave();
+    if (report.kind != SaveLoadReport::Read && report.kind != SaveLoadReport::Damaged) Fail("a regular file refused");
 
     // A replay slot holds at most the pairs the file had room for.
     size_t frames = 0;
@@ -62,6 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Round trip: what was loaded writes out and reads back unchanged.
     std::vector<uint8_t> first = SerializeSave();
     if (WriteSave() != 0) Fail("WriteSave failed in a writable directory");
+    const std::filesystem::path kept = Dir() / "global.sav.bak";
+    if ((report.kind == SaveLoadReport::Damaged) != std::filesystem::exists(kept))
+        Fail("a damaged file was not kept, or a whole one was");
+    if (report.kind == SaveLoadReport::Damaged) {
+        std::ifstream in(kept, std::ios::binary);
+        if (std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}) != std::vector<uint8_t>(data, data + size))
+            Fail("the kept file differs from the damaged one");
+        std::filesystem::remove(kept);
+    }
     ResetState();
     LoadSave();
     if (SerializeSave() != first) Fail("write and read back changed the state");

@@ -240,7 +240,14 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
 
 int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
     std::vector<InputStep> steps;
-    if (!LoadInputScript(o.inputPath, steps, err)) return 2;
+    if (!LoadInputScript(o.inputPath, steps, err) || !CheckScreenshotTargets(o, err)) return 2;
+    if (!o.savePath.empty() && o.playbackSlot == 0) {
+        std::string error;
+        if (!CheckSaveTarget(o.savePath, error)) {
+            err << "velmora-sim: " << error << '\n';
+            return 2;
+        }
+    }
 
     SimInitPlatform();
     ResetSimInput();
@@ -292,7 +299,7 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         result->replayFrame = game->replayFrame;
         result->finalScore = RunFinalScore(*game);
     }
-    int rc = 0;
+    int rc = output.Failed() ? 2 : 0;
     if (!o.savePath.empty() && o.playbackSlot == 0) {
         std::string error;
         if (!StoreRunInSlot(*game, o.savePath, o.slot, error)) {
@@ -319,6 +326,10 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const std::string userSave = SavePath;
+    // What the save code has to say about a file goes where the runner's
+    // own messages go.
+    const auto userNotice = SaveNotice;
+    SaveNotice = [&err](const std::string& text) { err << "velmora-sim: " << text << '\n'; };
     int rc;
     if (options.command == "play") {
         rc = SimPlay(options, out, err);
@@ -337,5 +348,6 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         rc = SimRun(options, out, err);
     }
     SavePath = userSave;
+    SaveNotice = userNotice;
     return rc;
 }

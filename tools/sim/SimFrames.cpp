@@ -1,41 +1,81 @@
 #include "tools/sim/SimFrames.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/FileRead.h"
 #include "core/Input.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 
-namespace {
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script '" + path + "': " + std::strerror(errno);
+bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std::ostream& err) {
+    if (path.empty()) return true;
+    std::vector<uint8_t> bytes;
+    std::string why;
+    switch (ReadRegularFile(path, kMaxScriptBytes, bytes, why)) {
+        case FileRead::Missing:
+            err << "velmora-sim: cannot read input script '" << path << "': there is no such file\n";
+            return false;
+        case FileRead::Refused:
+            err << "velmora-sim: cannot read input script '" << path << "': it " << why << '\n';
+            return false;
+        case FileRead::Ok:
+            break;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string error;
+    if (!ParseInputScript(text, steps, error)) {
+        err << "velmora-sim: " << path << ": " << error << '\n';
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read input script '" + path + "'";
-        return false;
-    }
-    text = s.str();
     return true;
+}
+
+namespace {
+// What keeps a screenshot from being written at `file`, or "".
+std::string ScreenshotProblem(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return "it is a directory";
+        // A device or FIFO takes the picture without a word when it is lost.
+        if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+        return "";
+    }
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return "there is no folder '" + folder.string() + "'";
+    return "";
+}
+
+// A PNG written whole ends with its IEND chunk; one cut short by a full disk
+// does not, and the picture library does not report the failed flush.
+bool EndsLikeAPng(const std::string& file) {
+    static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char tail[12] = {};
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 12 &&
+                    ::pread(fd, tail, sizeof tail, st.st_size - 12) == 12 && std::memcmp(tail, kEnd, 12) == 0;
+    ::close(fd);
+    return ok;
 }
 }  // namespace
 
-bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std::ostream& err) {
-    if (path.empty()) return true;
-    std::string text, error;
-    if (!ReadFile(path, text, error) || !ParseInputScript(text, steps, error)) {
-        err << "velmora-sim: " << (error.rfind("cannot", 0) == 0 ? "" : path + ": ") << error << '\n';
-        return false;
+bool CheckScreenshotTargets(const SimOptions& o, std::ostream& err) {
+    for (const auto& shot : o.screenshots) {
+        const std::string problem = ScreenshotProblem(shot.second);
+        if (!problem.empty()) {
+            err << "velmora-sim: cannot write screenshot '" << shot.second << "': " << problem << '\n';
+            return false;
+        }
     }
     return true;
 }
@@ -73,8 +113,11 @@ void FrameOutput::SaveScreenshots(int64_t frame) {
     auto shot = shots_.find(frame);
     if (shot == shots_.end()) return;
     SetOffscreenRendering(false);
-    for (const std::string& file : shot->second)
-        if (SaveScreenPng(file.c_str()) != 0) err_ << "velmora-sim: could not write screenshot '" << file << "'\n";
+    for (const std::string& file : shot->second) {
+        if (SaveScreenPng(file.c_str()) == 0 && EndsLikeAPng(file)) continue;
+        err_ << "velmora-sim: could not write screenshot '" << file << "'\n";
+        failed_ = true;
+    }
 }
 
 void FrameOutput::Print(int64_t frame, const scGame& game) {

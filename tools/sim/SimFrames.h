@@ -13,9 +13,18 @@
 class scGame;
 struct SimOptions;
 
+// The longest input script read: 64 MiB hold a line for every frame of a run
+// of a million frames even with every button on every line; a longer file is
+// not a script (/dev/zero, a disk image) and must not fill the memory.
+constexpr size_t kMaxScriptBytes = size_t(64) << 20;
+
 // Reads and parses the script at `path` (an empty path: no steps). False
 // with a message on `err` when it cannot be read or parsed.
 bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std::ostream& err);
+
+// Before a run: false with a message on `err` when a --screenshot file could
+// not be written (a directory, a device, no such folder).
+bool CheckScreenshotTargets(const SimOptions& options, std::ostream& err);
 // Frames the script holds buttons for (after them nothing is held).
 int64_t ScriptFrames(const std::vector<InputStep>& steps);
 
@@ -34,6 +43,8 @@ public:
     void SaveScreenshots(int64_t frame);
     // Prints the frame's snapshot and hash, for a frame of a run.
     void Print(int64_t frame, const scGame& game);
+    // A screenshot could not be written (already told on `err`).
+    bool Failed() const { return failed_; }
 
 private:
     const SimOptions& o_;
@@ -41,4 +52,5 @@ private:
     std::ostream& err_;
     std::map<int64_t, std::vector<std::string>> shots_;
     std::vector<int64_t>::const_iterator nextSnapshot_;
+    bool failed_ = false;
 };

@@ -12,7 +12,21 @@ int SimPlay(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult
         err << "velmora-sim: " << o.command << " needs --save FILE --slot K (0 to 4)\n";
         return 2;
     }
-    LoadSaveFile(o.savePath);
+    const SaveLoadReport read = LoadSaveFile(o.savePath);
+    // Say what is wrong with the file itself, not that the slot is empty.
+    switch (read.kind) {
+        case SaveLoadReport::Missing:
+            err << "velmora-sim: cannot read save file '" << o.savePath << "': there is no such file\n";
+            return 2;
+        case SaveLoadReport::Refused:
+            err << "velmora-sim: cannot read save file '" << o.savePath << "': it " << read.problem << '\n';
+            return 2;
+        case SaveLoadReport::Damaged:
+            err << "velmora-sim: save file '" << o.savePath << "' " << read.problem << "; playing what it holds\n";
+            break;
+        case SaveLoadReport::Read:
+            break;
+    }
     const ReplaySlot& slot = ReplaySlots[o.slot];
     if (slot.Empty()) {
         err << "velmora-sim: slot " << o.slot << " of '" << o.savePath << "' holds no replay\n";

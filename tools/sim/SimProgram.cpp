@@ -23,12 +23,14 @@ constexpr int64_t kFrameMicros = 1000000 / 60;
 
 int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
     std::vector<InputStep> steps;
-    if (!LoadInputScript(o.inputPath, steps, err)) return 2;
+    if (!LoadInputScript(o.inputPath, steps, err) || !CheckScreenshotTargets(o, err)) return 2;
 
     SimInitPlatform();
     ResetSimInput();
-    // Start-up as the game does it: defaults, then the save file.
-    LoadSaveFile(SavePath);
+    // Start-up as the game does it: defaults, then the save file, locked for
+    // the run (a second instance in the folder plays without saving).
+    ResetSaveState();
+    BeginSaveSession();
     UpdateInput();
     Difficulty = 0;
     PlaybackSlot = 0;
@@ -78,6 +80,7 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         }
     }
     SetFakeClock(nullptr);
+    EndSaveSession();
     PlaybackSlot = 0;
     out << "{\"type\":\"end\",\"frames\":" << frame << ",\"exited\":" << (exited ? "true" : "false")
         << ",\"nextScene\":" << NextScene << "}\n";
@@ -88,5 +91,5 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         result->nextScene = NextScene;
         result->mode = mode;
     }
-    return 0;
+    return output.Failed() ? 2 : 0;
 }

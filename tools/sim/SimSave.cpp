@@ -1,18 +1,18 @@
 #include "tools/sim/SimSave.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <vector>
 
+#include "core/FileRead.h"
 #include "core/Input.h"
 #include "core/Save.h"
+#include "core/SaveLock.h"
 #include "core/Settings.h"
 #include "game/EndScreens.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 
-void LoadSaveFile(const std::string& path) {
-    // The start-up values the game has before it reads the file.
+void ResetSaveState() {
     FullScreen = 0;
     BgmVolume = 30;
     SeVolume = 40;
@@ -21,8 +21,33 @@ void LoadSaveFile(const std::string& path) {
     for (auto& table : HighScoreTable)
         for (HighScoreEntry& e : table) e = HighScoreEntry{};
     for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
+}
+
+SaveLoadReport LoadSaveFile(const std::string& path) {
+    ResetSaveState();
     SavePath = path;
-    LoadSave();
+    return LoadSave();
+}
+
+bool CheckSaveTarget(const std::string& path, std::string& error) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    switch (ReadRegularFile(path, kMaxSaveBytes, bytes, why)) {
+        case FileRead::Ok:
+            return true;
+        case FileRead::Refused:
+            error = "cannot use save file '" + path + "': it " + why;
+            return false;
+        case FileRead::Missing:
+            break;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        error = "could not write save file '" + path + "': there is no folder '" + folder.string() + "'";
+        return false;
+    }
+    return true;
 }
 
 bool RunCleared(const scGame& g) {
@@ -42,14 +67,25 @@ uint32_t RunFinalScore(const scGame& g) {
 bool StoreRunInSlot(scGame& g, const std::string& path, int slot, std::string& error) {
     const uint32_t score = RunFinalScore(g);
     const int mode = RunCleared(g) ? ModeSaveAfterClear : ModeSaveAfterGameOver;
-    LoadSaveFile(path);
+    // Read, change one slot, write: another writer between the read and the
+    // write would lose its slot, so nobody else may write meanwhile.
+    SaveLock lock;
+    if (lock.Acquire(path, false) == SaveLock::Busy) {
+        SaveNotice("'" + path + "' is in use by another Velmora; waiting for it");
+        lock.Acquire(path, true);
+    }
+    const SaveLoadReport read = LoadSaveFile(path);
+    if (read.kind == SaveLoadReport::Refused) {
+        error = "cannot use save file '" + path + "': it " + read.problem;
+        return false;
+    }
     g.score = score;
     g.mode = mode;
     g.SaveReplay(slot);
     // SaveReplay writes the file but keeps no result: compare what is there.
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (bytes != SerializeSave()) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (ReadRegularFile(path, kMaxSaveBytes, bytes, why) != FileRead::Ok || bytes != SerializeSave()) {
         error = "could not write save file '" + path + "'";
         return false;
     }
