@@ -93,7 +93,8 @@ void Effects(const std::string& dir) {
 }
 
 void Music(const std::string& dir) {
-    std::printf("\n%-18s %7s %7s %7s %7s %7s %7s %7s\n", "track", "secs", "peak", "rms", "2s-min", "2s-max", "range", ">5kHz");
+    std::printf("\n%-18s %7s %7s %7s %7s %7s %7s %7s %7s\n", "track", "secs", "peak", "rms", "2s-min", "2s-max", "range", "first4s",
+                ">5kHz");
     for (int t = 0; t < 8; ++t) {
         const SoundSpec* spec = nullptr;
         for (const SoundSpec& s : Sounds())
@@ -107,8 +108,10 @@ void Music(const std::string& dir) {
             lo = std::min(lo, d);
             hi = std::max(hi, d);
         }
-        std::printf("%-18s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", spec->path.c_str() + 10, double(p.mono.size()) / p.rate,
-                    PeakDb(p.mono), Db(MeanSquare(p.mono, 0, p.mono.size())), lo, hi, hi - lo, AirDb(p.mono, p.rate));
+        // The first seconds are what every loop comes back to.
+        double start = Db(MeanSquare(p.mono, 0, std::min(p.mono.size(), size_t(4 * p.rate))));
+        std::printf("%-18s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", spec->path.c_str() + 10, double(p.mono.size()) / p.rate,
+                    PeakDb(p.mono), Db(MeanSquare(p.mono, 0, p.mono.size())), lo, hi, hi - lo, start, AirDb(p.mono, p.rate));
     }
 }
 
