@@ -32,6 +32,7 @@ inline const Rgba BulletColours[9] = {Hex(0xff4040), Hex(0xff9a2a), Hex(0xffe040
 inline TextStyle HeadingStyle(double size) {
     TextStyle s;
     s.size = size;
+    s.face = Face::Display;
     s.top = Hex(0xfff8e0);
     s.bottom = Hex(0xe0a848);
     s.outline = Hex(0x2a1a06);

@@ -113,6 +113,10 @@ TEST(AssetTree, NamesAreUniqueAndKeepTheirLetterCase) {
     EXPECT_TRUE(fs::exists(kData / "graphic/system/Config/Sprite.png"));
     EXPECT_TRUE(fs::exists(kData / "font/VL-Gothic-Regular.ttf"));
     EXPECT_TRUE(fs::exists(kData / "font/VL-Gothic-LICENSE.txt"));
+    // The faces of menus, dialogue and story and of headings, each with its licence.
+    for (const char* font : {"font/Lato-Medium.ttf", "font/Lato-LICENSE.txt", "font/LinLibertine_RB.otf",
+                              "font/LinLibertine-LICENSE.txt"})
+        EXPECT_TRUE(fs::exists(kData / font)) << font;
     // Every file written is one the table names (no strays from older runs).
     for (const char* top : {"graphic", "sound", "font"}) {
         for (const auto& e : fs::recursive_directory_iterator(kData / top)) {
