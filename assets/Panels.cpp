@@ -51,8 +51,8 @@ void Badge(cairo_t* cr, double cx, double cy, int n) {
 void Plate(cairo_t* cr, double x, double y, double w, double h) {
     RoundedRect(cr, x, y, w, h, 14);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.07, 0.10, 0.19, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.03, 0.05, 0.11, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.07, 0.10, 0.19, 1.0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.03, 0.05, 0.11, 1.0);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
