@@ -249,6 +249,10 @@ std::vector<std::string> AllGeneratedPaths() {
     for (const SoundSpec& s : Sounds()) out.push_back(s.path);
     out.push_back("font/VL-Gothic-Regular.ttf");
     out.push_back("font/VL-Gothic-LICENSE.txt");
+    out.push_back("font/Lato-Medium.ttf");
+    out.push_back("font/Lato-LICENSE.txt");
+    out.push_back("font/LinLibertine_RB.otf");
+    out.push_back("font/LinLibertine-LICENSE.txt");
     std::sort(out.begin(), out.end());
     return out;
 }

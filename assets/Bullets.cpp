@@ -7,11 +7,27 @@
 Rgba BulletColour(int n) { return pal::BulletColours[(n - 1) % 9]; }
 
 namespace {
-const Rgba kRim = Hex(0x101018, 0.9);
+const Rgba kRim = Hex(0x101018, 0.85);
+
+// Two rims: a thin dark line with a band of the bullet's own saturated colour
+// just outside it, so the edge holds on the pale clouds of stage 1 (the dark
+// line) and on the dark fog of stage 2 (the coloured band) alike.
+void DoubleRim(cairo_t* cr, Rgba col, double width) {
+    const double band = 0.5;
+    cairo_save(cr);
+    SetColor(cr, WithAlpha(Mix(col, Hex(0xffffff), 0.2), 0.75));
+    cairo_set_line_width(cr, width + 2 * band);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, kRim);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
 
 // Halo, coloured body, white core and a thin dark rim.
 void Orb(cairo_t* cr, double cx, double cy, double r, Rgba col, double halo) {
-    if (halo > 0) Glow(cr, cx, cy, r + halo, WithAlpha(col, 0.55), 1.6);
+    if (halo > 0) Glow(cr, cx, cy, r + halo, WithAlpha(col, 0.5), 1.8);
+
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(p, 0.45, 1, 1, 1);
@@ -23,9 +39,7 @@ void Orb(cairo_t* cr, double cx, double cy, double r, Rgba col, double halo) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    SetColor(cr, kRim);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.1));
-    cairo_stroke(cr);
+    DoubleRim(cr, col, std::max(0.8, r * 0.1));
 }
 
 void FillWithCore(cairo_t* cr, double cx, double cy, double r, Rgba col) {
@@ -38,9 +52,23 @@ void FillWithCore(cairo_t* cr, double cx, double cy, double r, Rgba col) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    SetColor(cr, kRim);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.08));
+    DoubleRim(cr, col, std::max(0.8, r * 0.08));
+}
+
+// An additive bullet: a small halo, a crisp coloured ring and a hard white
+// core, so that dozens of them overlapping still read one by one.
+void HardGlow(cairo_t* cr, double cx, double cy, double halo, double body, double core, Rgba col) {
+    Glow(cr, cx, cy, halo, WithAlpha(col, 0.42), 2.4);
+    cairo_arc(cr, cx, cy, body, 0, 2 * M_PI);
+    SetColor(cr, Mix(col, Hex(0), 0.1));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, body - 0.6, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 1.1);
+    SetColor(cr, Mix(col, Hex(0xffffff), 0.45));
     cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, core, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xffffff));
+    cairo_fill(cr);
 }
 }  // namespace
 
@@ -58,17 +86,19 @@ void PaintShot(Canvas& c, int n) {
         cairo_fill(cr);
         return;
     }
-    // A needle of light pointing up, pale blue (shot1) or rose (shot3).
-    Rgba col = n == 1 ? Hex(0x80d8ff) : Hex(0xff90c0);
-    Glow(cr, w / 2, h * 0.45, w * 0.55, WithAlpha(col, 0.45), 1.5);
+    // A needle of light pointing up, translucent so the bullets behind it
+    // stay visible: azure (shot1, the only azure on the field) or rose (shot3).
+    Rgba col = n == 1 ? Hex(0x6cb8ff) : Hex(0xff90c0);
+    Glow(cr, w / 2, h * 0.42, w * 0.42, WithAlpha(col, 0.22), 2.0);
     cairo_move_to(cr, w / 2, 1);
-    cairo_curve_to(cr, w / 2 + 4.5, h * 0.3, w / 2 + 3.5, h * 0.75, w / 2, h - 2);
-    cairo_curve_to(cr, w / 2 - 3.5, h * 0.75, w / 2 - 4.5, h * 0.3, w / 2, 1);
+    cairo_curve_to(cr, w / 2 + 3.5, h * 0.3, w / 2 + 2.8, h * 0.75, w / 2, h - 3);
+    cairo_curve_to(cr, w / 2 - 2.8, h * 0.75, w / 2 - 3.5, h * 0.3, w / 2, 1);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, col.r, col.g, col.b, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.1);
+    Rgba tip = Mix(col, Hex(0xffffff), 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 0, tip.r, tip.g, tip.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, col.r, col.g, col.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.0);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -169,11 +199,18 @@ void PaintSpinBullet(Canvas& c, int n) {
         Star(cr, cx, cy, 9, 4, 5, 0);
         FillWithCore(cr, cx, cy, 9, Hex(0xffd040));
     } else {
-        // Additive: glowing star on black.
+        // Additive: a warm star on black (it flies over the blue sky), with a
+        // small halo and a hard white heart.
         FillBlack(cr, c.width(), c.height());
-        Glow(cr, cx, cy, 12, Hex(0x60a0ff, 0.9), 1.4);
-        Star(cr, cx, cy, 10, 3.5, 5, 0);
-        SetColor(cr, Hex(0xd0e8ff));
+        Glow(cr, cx, cy, 8, Hex(0xff7030, 0.45), 2.4);
+        Star(cr, cx, cy, 9.5, 3.6, 5, 0);
+        SetColor(cr, Hex(0xff9a48));
+        cairo_fill(cr);
+        Star(cr, cx, cy, 6.5, 2.6, 5, 0);
+        SetColor(cr, Hex(0xffe0b0));
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, 2.4, 0, 2 * M_PI);
+        SetColor(cr, Hex(0xffffff));
         cairo_fill(cr);
     }
 }
@@ -182,23 +219,36 @@ void PaintGlowBullet(Canvas& c, int set, int frame) {
     cairo_t* cr = c.cr();
     const double cx = c.width() / 2.0, cy = c.height() / 2.0;
     FillBlack(cr, c.width(), c.height());
-    const Rgba colours[3] = {Hex(0x40c0ff), Hex(0xff50d0), Hex(0xffc040)};
+    // Ember orange (over stage 1's blue sky), magenta, and gold (over the
+    // navy fog of stage 2): none shares the hue of the field behind it.
+    const Rgba colours[3] = {Hex(0xff7a34), Hex(0xff48c8), Hex(0xffc238)};
     Rgba col = colours[set - 1];
-    // Three frames pulse: the halo swells and the core brightens.
-    double k = 0.8 + 0.1 * frame;
-    Glow(cr, cx, cy, cx * k, WithAlpha(col, 0.9), 1.5);
+    // Three frames pulse: the halo breathes a little, the core stays hard.
+    double k = 0.9 + 0.05 * frame;
+    if (set == 3) {
+        // A gold four-point star: crisp points, small halo, white heart.
+        Glow(cr, cx, cy, cx * 0.55 * k, WithAlpha(col, 0.4), 2.4);
+        Star(cr, cx, cy, cx * 0.62, 2.6, 4, frame * 0.2);
+        SetColor(cr, Mix(col, Hex(0), 0.05));
+        cairo_fill(cr);
+        Star(cr, cx, cy, cx * 0.4, 1.8, 4, frame * 0.2);
+        SetColor(cr, Mix(col, Hex(0xffffff), 0.6));
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, 2.6, 0, 2 * M_PI);
+        SetColor(cr, Hex(0xffffff));
+        cairo_fill(cr);
+        return;
+    }
     if (set == 2) {
+        // Six small satellites turning with the frames.
         for (int p = 0; p < 6; ++p) {
             double a = p * M_PI / 3 + frame * 0.15;
-            Glow(cr, cx + 8 * std::cos(a), cy + 8 * std::sin(a), 6, WithAlpha(col, 0.7));
+            cairo_arc(cr, cx + 9.5 * std::cos(a), cy + 9.5 * std::sin(a), 1.6, 0, 2 * M_PI);
+            SetColor(cr, WithAlpha(Mix(col, Hex(0xffffff), 0.3), 0.85));
+            cairo_fill(cr);
         }
     }
-    if (set == 3) {
-        Star(cr, cx, cy, cx * 0.75 * k, 3, 4, frame * 0.2);
-        SetColor(cr, WithAlpha(Mix(col, Hex(0xffffff), 0.4), 0.8));
-        cairo_fill(cr);
-    }
-    Glow(cr, cx, cy, 7 + frame, Hex(0xffffff, 1.0), 1.2);
+    HardGlow(cr, cx, cy, cx * 0.6 * k, 6.2, 3.4, col);
 }
 
 void PaintDropBullet(Canvas& c, int n) {
@@ -232,8 +282,8 @@ void PaintGrenade(Canvas& c, int n) {
 void PaintBulletFlash(Canvas& c) {
     cairo_t* cr = c.cr();
     FillBlack(cr, c.width(), c.height());
-    Glow(cr, 32, 32, 31, Hex(0xffa040, 0.8), 1.8);
-    Glow(cr, 32, 32, 14, Hex(0xfff4d0, 1.0), 1.3);
+    Glow(cr, 32, 32, 30, Hex(0xff9a40, 0.45), 2.6);
+    Glow(cr, 32, 32, 9, Hex(0xfff4d0, 0.9), 1.6);
 }
 
 void PaintBigBullet(Canvas& c, int n) {

@@ -130,23 +130,28 @@ void MetalPlate(cairo_t* cr, double x, double y, double w, double h, double radi
 // ---- Text -----------------------------------------------------------------
 
 namespace {
-// One FreeType face per thread: FreeType faces must not be shared between
-// threads. They live until the process ends.
-cairo_font_face_t* GameFontFace() {
-    thread_local cairo_font_face_t* face = [] {
-        FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("FreeType init failed");
-        FT_Face ft = nullptr;
-        if (FT_New_Face(lib, VELMORA_FONT_FILE, 0, &ft) != 0)
-            throw std::runtime_error(std::string("cannot open font ") + VELMORA_FONT_FILE);
-        return cairo_ft_font_face_create_for_ft_face(ft, 0);
-    }();
-    return face;
+// One FreeType face per face and thread: FreeType faces must not be shared
+// between threads. They live until the process ends.
+cairo_font_face_t* OpenFace(const char* file) {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("FreeType init failed");
+    FT_Face ft = nullptr;
+    if (FT_New_Face(lib, file, 0, &ft) != 0) throw std::runtime_error(std::string("cannot open font ") + file);
+    return cairo_ft_font_face_create_for_ft_face(ft, 0);
 }
+
+cairo_font_face_t* GameFontFace(Face face) {
+    thread_local cairo_font_face_t* body = OpenFace(VELMORA_BODY_FONT_FILE);
+    thread_local cairo_font_face_t* display = OpenFace(VELMORA_DISPLAY_FONT_FILE);
+    return face == Face::Display ? display : body;
+}
+
+// Half the capital height of each face, in ems: text is centred on its caps.
+double HalfCap(Face face) { return face == Face::Display ? 0.33 : 0.36; }
 }  // namespace
 
-void UseGameFont(cairo_t* cr, double size) {
-    cairo_set_font_face(cr, GameFontFace());
+void UseGameFont(cairo_t* cr, double size, Face face) {
+    cairo_set_font_face(cr, GameFontFace(face));
     cairo_set_font_size(cr, size);
     // Fixed options: the output must not depend on the machine's font settings.
     cairo_font_options_t* o = cairo_font_options_create();
@@ -187,9 +192,9 @@ void TextPath(cairo_t* cr, const std::string& utf8, double x, double baseline, d
 }
 }  // namespace
 
-double TextWidth(cairo_t* cr, const std::string& utf8, double size, double spacing) {
+double TextWidth(cairo_t* cr, const std::string& utf8, double size, double spacing, Face face) {
     cairo_save(cr);
-    UseGameFont(cr, size);
+    UseGameFont(cr, size, face);
     double w = 0;
     auto chars = Characters(utf8);
     for (const std::string& ch : chars) {
@@ -203,12 +208,11 @@ double TextWidth(cairo_t* cr, const std::string& utf8, double size, double spaci
 }
 
 double DrawText(cairo_t* cr, const std::string& utf8, double x, double cy, const TextStyle& st, Align align) {
-    double w = TextWidth(cr, utf8, st.size, st.spacing);
+    double w = TextWidth(cr, utf8, st.size, st.spacing, st.face);
     double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
-    // VL Gothic's capitals are about 0.73 em high: centre them on cy.
-    double baseline = cy + st.size * 0.365;
+    double baseline = cy + st.size * HalfCap(st.face);
     cairo_save(cr);
-    UseGameFont(cr, st.size);
+    UseGameFont(cr, st.size, st.face);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (st.shadow) {
         cairo_new_path(cr);
@@ -276,7 +280,7 @@ double Fbm(double x, double y, uint32_t seed, int octaves, int periodX, int peri
 
 void DrawFitted(cairo_t* cr, const std::string& utf8, double x, double y, double w, double h, TextStyle st, double fill) {
     cairo_save(cr);
-    UseGameFont(cr, 100);
+    UseGameFont(cr, 100, st.face);
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
     cairo_restore(cr);
@@ -291,5 +295,5 @@ void DrawFitted(cairo_t* cr, const std::string& utf8, double x, double y, double
     double baseline = y + (h - inkH) / 2 - inkY;
     st.size = size;
     // DrawText centres on cap height; convert the baseline back to that centre.
-    DrawText(cr, utf8, left, baseline - size * 0.365, st, Align::Left);
+    DrawText(cr, utf8, left, baseline - size * HalfCap(st.face), st, Align::Left);
 }

@@ -50,6 +50,10 @@ void MetalPlate(cairo_t* cr, double x, double y, double w, double h, double radi
 
 enum class Align { Left, Centre, Right };
 
+// Body: the proportional face of menus, hints and numbers; Display: the bold
+// serif of headings and the wordmark.
+enum class Face { Body, Display };
+
 struct TextStyle {
     double size = 24;
     Rgba top = Hex(0xfff6dc);
@@ -58,15 +62,16 @@ struct TextStyle {
     double outlineWidth = 3;
     bool shadow = true;
     double spacing = 0;   // extra pixels between characters
+    Face face = Face::Body;
 };
 
 // Text in the game's font, vertically centred on cy (cap height), anchored at
 // x by `align`. Returns the advance width.
 double DrawText(cairo_t* cr, const std::string& utf8, double x, double cy, const TextStyle& style,
                 Align align = Align::Left);
-double TextWidth(cairo_t* cr, const std::string& utf8, double size, double spacing = 0);
-// Selects the game's font at `size` on cr (for code that lays text out itself).
-void UseGameFont(cairo_t* cr, double size);
+double TextWidth(cairo_t* cr, const std::string& utf8, double size, double spacing = 0, Face face = Face::Body);
+// Selects one of the game's faces at `size` on cr (for code that lays text out itself).
+void UseGameFont(cairo_t* cr, double size, Face face = Face::Body);
 
 // Smooth value noise in [0, 1], periodic with periodX / periodY lattice cells
 // (0 = not periodic), so textures built from it tile.

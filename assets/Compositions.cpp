@@ -3,19 +3,39 @@
 // Channels used throughout: 0 lead, 1 pad/strings, 2 bass, 3 arpeggio,
 // 4 second voice (brass, choir, counter-melody), 5 extra colour, 9 drums.
 namespace {
-constexpr int Lead = 0, Strings = 1, BassCh = 2, Arp = 3, Voice = 4, Colour = 5;
+constexpr int Lead = 0, Strings = 1, BassCh = 2, Arp = 3, Voice = 4, Colour = 5, Timpani = 6, Hit = 7;
+
+// The boss's entrance: an orchestra hit with a crash and a timpani stroke on
+// the downbeat, chord tones of `chord` spread over three octaves.
+void Impact(Song& s, int bar, const std::string& chord, int velocity = 112) {
+    const double at = bar * s.beatsPerBar;
+    for (int k : ChordTones(chord, 4)) s.Add(at, 1.0, Hit, k, velocity);
+    s.Add(at, 1.0, Hit, ChordTones(chord, 3)[0], velocity);
+    s.Add(at, 2.0, Timpani, ChordTones(chord, 2)[0], velocity);
+    s.Crash(bar, velocity);
+}
+
+// A timpani roll on one note across the last beats of a bar, swelling.
+void TimpaniRoll(Song& s, int bar, int key, int from, int to) {
+    for (int k = 0; k < 8; ++k) s.Add(bar * s.beatsPerBar + 2 + k * 0.25, 0.25, Timpani, key, from + (to - from) * k / 7);
+}
 }
 
 Song ComposeStage1() {
-    Song s(140, 4, 40);
+    // Two minutes in an arc: the tune twice, the lift, a drop to harp and
+    // strings, a drum build, the climax with the brass on the tune and the
+    // flute on a countermelody, the broad C section, the tune once more and a
+    // turnaround that leads straight back into bar 0, which starts at full
+    // band so the loop never falls quiet.
+    Song s(140, 4, 72);
     s.Use(Lead, 73, 110, 64, 50);      // flute
     s.Use(Strings, 48, 78, 50, 70);    // strings
     s.Use(BassCh, 33, 100, 64, 20);    // fingered bass
     s.Use(Arp, 46, 82, 84, 50);        // harp
     s.Use(Voice, 61, 92, 44, 60);      // brass section
-    s.Use(Colour, 40, 92, 76, 60);     // violin, second time through
-    const std::string intro = "Em C D Em", a = "Em C G D Em C D B7", b = "C D G Em C D B7 B7",
-                      c = "Am Em C D Am Em B7 B7", outro = "Am C D B7";
+    s.Use(Colour, 40, 92, 76, 60);     // violin
+    const std::string a = "Em C G D Em C D B7", b = "C D G Em C D B7 B7", c = "Am Em C D Am Em B7 B7",
+                      build = "Am C D B7", outro = "Am C D B7";
     const std::string melodyA =
         "E5:1.5 F#5:.5 G5:1 B5:1 A5:1.5 G5:.5 E5:2 D5:1 E5:.5 G5:.5 B4:1 D5:1 F#5:3 r:1 "
         "E5:1.5 F#5:.5 G5:1 B5:1 C6:1.5 B5:.5 A5:1 G5:1 F#5:1 G5:.5 A5:.5 F#5:1 D5:1 D#5:2 B4:1 r:1";
@@ -23,60 +43,97 @@ Song ComposeStage1() {
         "G5:1 E5:.5 G5:.5 C6:2 B5:1 A5:.5 B5:.5 A5:1 F#5:1 G5:1.5 A5:.5 B5:1 D6:1 B5:3 r:1 "
         "E6:1 D6:.5 C6:.5 B5:1 A5:1 A5:1 G5:.5 F#5:.5 A5:2 F#5:1 G5:1 A5:1 D#5:1 F#5:2 B4:2";
     const std::string melodyC = "A4:2 C5:2 B4:2 G4:2 E5:2 C5:2 D5:2 F#5:2 A5:2 G5:1 E5:1 B4:2 E5:2 D#5:2 F#5:2 B5:4";
-    // Intro: harp and drums set off.
-    s.Arpeggio(Arp, 0, intro, 0.5, 76, 4);
-    s.Bass(BassCh, 0, intro, "whole", 90);
-    s.Drums(2, 2, "rock", 84);
-    s.Fill(3);
-    // A, then A again with the violin doubling an octave below.
-    s.Crash(4);
-    s.Melody(Lead, 16, melodyA, 100);
-    s.Crash(12);
-    s.Melody(Lead, 48, melodyA, 104);
-    s.Melody(Colour, 48, melodyA, 80, -12);
-    s.Pad(Strings, 4, a + " " + a, 58);
-    s.Bass(BassCh, 4, a + " " + a, "drive", 96);
-    s.Arpeggio(Arp, 4, a + " " + a, 0.5, 64, 4);
-    s.Drums(4, 16, "rock", 96);
-    s.Fill(11);
-    s.Fill(19);
+    // Against the tune in the climax: chord tones in half notes.
+    const std::string counterA = "B5:2 G5:2 G5:2 E5:2 D6:2 B5:2 A5:2 F#5:2 G5:2 B5:2 E5:2 G5:2 F#5:2 A5:2 D#6:4";
+    const std::string counterB = "E5:2 G5:2 F#5:2 A5:2 B5:2 D6:2 G5:2 B5:2 E5:2 C6:2 A5:2 F#5:2 D#5:4 F#5:4";
+    // A1 and A2: full band from the very first beat.
+    s.Crash(0);
+    s.Melody(Lead, 0, melodyA, 100);
+    s.Crash(8);
+    s.Melody(Lead, 32, melodyA, 104);
+    s.Melody(Colour, 32, melodyA, 78, -12);
+    s.Pad(Strings, 0, a + " " + a, 58);
+    s.Bass(BassCh, 0, a + " " + a, "drive", 96);
+    s.Arpeggio(Arp, 0, a + " " + a, 0.5, 64, 4);
+    s.Drums(0, 16, "rock", 96);
+    s.Fill(7);
+    s.Fill(15);
     // B: the lift into G major.
-    s.Crash(20);
-    s.Melody(Lead, 80, melodyB, 106);
-    s.Pad(Strings, 20, b, 66);
-    s.Bass(BassCh, 20, b, "drive", 98);
-    s.Arpeggio(Arp, 20, b, 0.25, 58, 5);
-    s.Drums(20, 8, "fast", 98);
-    s.Fill(27);
-    // C: the brass takes the tune, half time.
-    s.Crash(28);
-    s.Melody(Voice, 112, melodyC, 96);
-    s.Melody(Lead, 112, melodyC, 70, 12);
-    s.Pad(Strings, 28, c, 70);
-    s.Bass(BassCh, 28, c, "walk", 96);
-    s.Arpeggio(Arp, 28, c, 0.5, 60, 4);
-    s.Drums(28, 8, "half", 100);
-    s.Fill(35);
-    // Outro: back toward the intro's E minor.
-    s.Pad(Strings, 36, outro, 60);
-    s.Bass(BassCh, 36, outro, "walk", 92);
-    s.Arpeggio(Arp, 36, outro, 0.5, 70, 4);
-    s.Melody(Lead, 144, "A5:2 E5:2 G5:2 C6:2 F#5:2 A5:2 D#5:4", 90);
-    s.Drums(36, 4, "rock", 86);
-    s.Fill(39);
+    s.Crash(16);
+    s.Melody(Lead, 64, melodyB, 106);
+    s.Pad(Strings, 16, b, 66);
+    s.Bass(BassCh, 16, b, "octave", 98);
+    s.Arpeggio(Arp, 16, b, 0.25, 58, 5);
+    s.Drums(16, 8, "fast", 98);
+    s.Fill(23);
+    // The drop: harp, strings and a soft flute, no drums, then a ride.
+    s.Melody(Lead, 96, melodyC, 68, 12);
+    s.Pad(Strings, 24, c, 44, 3);
+    s.Arpeggio(Arp, 24, c, 0.5, 62, 4);
+    s.Bass(BassCh, 24, c, "whole", 70);
+    s.Drums(28, 4, "half", 62);
+    // The build: a swelling roll, the harp in sixteenths, the bass pushing.
+    s.Roll(32, 4, 46, 112);
+    s.Arpeggio(Arp, 32, build, 0.25, 66, 4);
+    s.Pad(Strings, 32, build, 64);
+    s.Bass(BassCh, 32, build, "drive", 96);
+    s.Melody(Voice, 128, "A4:4 C5:4 D5:4 D#5:2 F#5:2", 80);
+    // The climax: brass on the tune, flute above it, violin on the lift.
+    s.Crash(36, 112);
+    s.Melody(Voice, 144, melodyA, 108, -12);
+    s.Melody(Lead, 144, counterA, 96);
+    s.Pad(Strings, 36, a, 70);
+    s.Bass(BassCh, 36, a, "drive", 102);
+    s.Arpeggio(Arp, 36, a, 0.25, 62, 5);
+    s.Drums(36, 8, "fast", 104);
+    s.Fill(43, 106);
+    s.Crash(44, 112);
+    s.Melody(Lead, 176, melodyB, 110);
+    s.Melody(Colour, 176, counterB, 88);
+    s.Pad(Strings, 44, b, 72);
+    s.Bass(BassCh, 44, b, "octave", 102);
+    s.Arpeggio(Arp, 44, b, 0.25, 60, 5);
+    s.Drums(44, 8, "fast", 104);
+    s.Fill(51);
+    // C: the brass takes the tune broad over a half-time beat.
+    s.Crash(52);
+    s.Melody(Voice, 208, melodyC, 96);
+    s.Melody(Lead, 208, melodyC, 70, 12);
+    s.Pad(Strings, 52, c, 70);
+    s.Bass(BassCh, 52, c, "walk", 96);
+    s.Arpeggio(Arp, 52, c, 0.5, 60, 4);
+    s.Drums(52, 8, "half", 100);
+    s.Fill(59);
+    // The tune once more, lighter, then the turnaround back to bar 0.
+    s.Crash(60, 90);
+    s.Melody(Lead, 240, melodyA, 98);
+    s.Pad(Strings, 60, a, 60);
+    s.Bass(BassCh, 60, a, "walk", 92);
+    s.Arpeggio(Arp, 60, a, 0.5, 64, 4);
+    s.Drums(60, 8, "rock", 90);
+    s.Pad(Strings, 68, outro, 62);
+    s.Bass(BassCh, 68, outro, "drive", 94);
+    s.Arpeggio(Arp, 68, outro, 0.25, 66, 4);
+    s.Melody(Lead, 272, "A5:2 E5:2 G5:2 C6:2 F#5:2 A5:2 D#5:2 F#5:2", 94);
+    s.Drums(68, 4, "rock", 94);
+    s.Fill(71, 104);
     return s;
 }
 
 Song ComposeStage2() {
-    Song s(132, 4, 40);
+    // Into the fog, two minutes and more: it opens on the groove (no quiet
+    // intro to come round again), thins to celesta and pad in the middle,
+    // builds on a roll and peaks with the saw lead and a clarinet line
+    // weaving round it.
+    Song s(132, 4, 72);
     s.Use(Lead, 71, 108, 60, 60);      // clarinet
     s.Use(Strings, 89, 80, 64, 90);    // warm pad
     s.Use(BassCh, 38, 100, 64, 20);    // synth bass
     s.Use(Arp, 8, 84, 80, 70);         // celesta
     s.Use(Voice, 81, 84, 50, 60);      // saw lead
     s.Use(Colour, 49, 72, 64, 80);     // slow strings
-    const std::string intro = "F#m D E F#m", a = "F#m D A E F#m D Bm C#7", b = "D E C#m F#m Bm D E E",
-                      c = "Bm C#m D E Bm C#7 F#m F#m", outro = "D E C#7 C#7";
+    const std::string a = "F#m D A E F#m D Bm C#7", b = "D E C#m F#m Bm D E E", c = "Bm C#m D E Bm C#7 F#m F#m",
+                      outro = "D E C#7 C#7";
     const std::string melodyA =
         "C#5:1 F#5:1 G#5:.5 A5:.5 G#5:1 F#5:1 E5:.5 D5:.5 A4:2 C#5:1 E5:1 A5:1.5 G#5:.5 B4:3 r:1 "
         "C#5:1 F#5:1 G#5:.5 A5:.5 B5:1 C#6:1 B5:.5 A5:.5 F#5:2 D5:1 F#5:1 B5:1 A5:1 G#5:2 F5:1 C#5:1";
@@ -84,43 +141,79 @@ Song ComposeStage2() {
         "A5:1.5 F#5:.5 D5:2 G#5:1.5 E5:.5 B4:2 E5:1 G#5:1 C#6:1 B5:1 A5:3 r:1 "
         "F#5:1 B5:1 D6:1 C#6:1 B5:1 A5:1 F#5:1 D5:1 E5:1 G#5:1 B5:1 D6:1 C#6:2 B5:2";
     const std::string melodyC = "F#5:4 G#5:4 A5:4 B5:2 G#5:2 F#5:2 D5:2 F5:2 G#5:2 A5:4 F#5:4";
-    s.Arpeggio(Arp, 0, intro, 0.25, 70, 5);
-    s.Pad(Strings, 0, intro, 60, 3);
-    s.Bass(BassCh, 2, "D F#m", "pulse", 90);
-    s.Fill(3, 90);
-    s.Crash(4);
-    s.Melody(Lead, 16, melodyA, 100);
-    s.Crash(12);
-    s.Melody(Voice, 48, melodyA, 92);
-    s.Melody(Colour, 48, melodyA, 60, -12, 1.0);
-    s.Pad(Strings, 4, a + " " + a, 56, 3);
-    s.Bass(BassCh, 4, a + " " + a, "pulse", 100);
-    s.Arpeggio(Arp, 4, a + " " + a, 0.25, 56, 5);
-    s.Drums(4, 16, "fast", 92);
-    s.Fill(11);
-    s.Fill(19);
-    s.Crash(20);
-    s.Melody(Lead, 80, melodyB, 104);
-    s.Melody(Voice, 80, melodyB, 64, -12);
-    s.Pad(Colour, 20, b, 62, 4);
-    s.Bass(BassCh, 20, b, "drive", 100);
-    s.Arpeggio(Arp, 20, b, 0.25, 56, 5);
-    s.Drums(20, 8, "fast", 98);
-    s.Fill(27);
-    s.Crash(28);
-    s.Melody(Colour, 112, melodyC, 90);
-    s.Melody(Voice, 112, melodyC, 70, 12);
-    s.Pad(Strings, 28, c, 66, 3);
-    s.Bass(BassCh, 28, c, "walk", 96);
-    s.Arpeggio(Arp, 28, c, 0.5, 66, 5);
-    s.Drums(28, 8, "half", 96);
-    s.Fill(35);
-    s.Pad(Strings, 36, outro, 60, 3);
-    s.Bass(BassCh, 36, outro, "pulse", 92);
-    s.Arpeggio(Arp, 36, outro, 0.25, 66, 5);
-    s.Melody(Lead, 144, "A5:2 F#5:2 G#5:2 B5:2 F5:4 G#5:4", 90);
-    s.Drums(36, 4, "fast", 86);
-    s.Fill(39);
+    const std::string counterA = "A5:2 F#5:2 F#5:2 D5:2 E5:2 C#5:2 E5:2 G#5:2 C#6:2 A5:2 A5:2 F#5:2 D5:2 F#5:2 G#5:2 F5:2";
+    // A1, A2.
+    s.Crash(0);
+    s.Melody(Lead, 0, melodyA, 100);
+    s.Crash(8);
+    s.Melody(Voice, 32, melodyA, 92);
+    s.Melody(Colour, 32, melodyA, 60, -12, 1.0);
+    s.Pad(Strings, 0, a + " " + a, 56, 3);
+    s.Bass(BassCh, 0, a + " " + a, "pulse", 100);
+    s.Arpeggio(Arp, 0, a + " " + a, 0.25, 56, 5);
+    s.Drums(0, 16, "fast", 92);
+    s.Fill(7);
+    s.Fill(15);
+    // B.
+    s.Crash(16);
+    s.Melody(Lead, 64, melodyB, 104);
+    s.Melody(Voice, 64, melodyB, 64, -12);
+    s.Pad(Colour, 16, b, 62, 4);
+    s.Bass(BassCh, 16, b, "drive", 100);
+    s.Arpeggio(Arp, 16, b, 0.25, 56, 5);
+    s.Drums(16, 8, "fast", 98);
+    s.Fill(23);
+    // The drop: celesta and pad alone, the strings sing C softly.
+    s.Melody(Colour, 96, melodyC, 74);
+    s.Pad(Strings, 24, c, 60, 3);
+    s.Arpeggio(Arp, 24, c, 0.5, 70, 5);
+    s.Bass(BassCh, 24, c, "whole", 78);
+    s.Drums(28, 4, "half", 64);
+    // The build.
+    s.Roll(32, 4, 44, 110);
+    s.Pad(Strings, 32, outro, 66, 3);
+    s.Bass(BassCh, 32, outro, "pulse", 96);
+    s.Arpeggio(Arp, 32, outro, 0.25, 62, 5);
+    s.Melody(Voice, 128, "D5:4 E5:4 F5:4 G#5:4", 78);
+    // The climax: saw lead on the tune, clarinet weaving above.
+    s.Crash(36, 112);
+    s.Melody(Voice, 144, melodyA, 104);
+    s.Melody(Lead, 144, counterA, 90);
+    s.Pad(Strings, 36, a, 64, 3);
+    s.Bass(BassCh, 36, a, "octave", 102);
+    s.Arpeggio(Arp, 36, a, 0.25, 58, 5);
+    s.Drums(36, 8, "fast", 104);
+    s.Fill(43, 106);
+    s.Crash(44, 110);
+    s.Melody(Lead, 176, melodyB, 106);
+    s.Melody(Colour, 176, melodyB, 72, -12, 1.0);
+    s.Pad(Strings, 44, b, 64, 3);
+    s.Bass(BassCh, 44, b, "drive", 102);
+    s.Arpeggio(Arp, 44, b, 0.25, 58, 5);
+    s.Drums(44, 8, "fast", 102);
+    s.Fill(51);
+    // C, broad.
+    s.Crash(52);
+    s.Melody(Colour, 208, melodyC, 90);
+    s.Melody(Voice, 208, melodyC, 70, 12);
+    s.Pad(Strings, 52, c, 66, 3);
+    s.Bass(BassCh, 52, c, "walk", 96);
+    s.Arpeggio(Arp, 52, c, 0.5, 66, 5);
+    s.Drums(52, 8, "half", 96);
+    s.Fill(59);
+    // The tune again, then the turnaround into bar 0.
+    s.Crash(60, 92);
+    s.Melody(Lead, 240, melodyA, 96);
+    s.Pad(Strings, 60, a, 58, 3);
+    s.Bass(BassCh, 60, a, "pulse", 96);
+    s.Arpeggio(Arp, 60, a, 0.25, 58, 5);
+    s.Drums(60, 8, "fast", 90);
+    s.Pad(Strings, 68, outro, 60, 3);
+    s.Bass(BassCh, 68, outro, "pulse", 92);
+    s.Arpeggio(Arp, 68, outro, 0.25, 66, 5);
+    s.Melody(Lead, 272, "A5:2 F#5:2 G#5:2 B5:2 F5:4 G#5:4", 92);
+    s.Drums(68, 4, "fast", 92);
+    s.Fill(71, 100);
     return s;
 }
 
@@ -132,6 +225,8 @@ Song ComposeBoss1() {
     s.Use(Arp, 45, 90, 90, 40);        // pizzicato strings
     s.Use(Voice, 61, 96, 40, 60);      // brass
     s.Use(Colour, 13, 92, 76, 50);     // xylophone
+    s.Use(Timpani, 47, 104, 60, 50);
+    s.Use(Hit, 55, 84, 64, 60);        // orchestra hit
     const std::string intro = "Dm Dm Bb C", a = "Dm Bb C Dm Dm Bb Gm A7", b = "Gm C F Dm Gm A7 Dm A7",
                       c = "Bb C Am Dm Bb C A7 A7";
     const std::string melodyA =
@@ -141,18 +236,28 @@ Song ComposeBoss1() {
         "G5:1.5 A5:.5 Bb5:1 D6:1 C6:1.5 Bb5:.5 A5:1 G5:1 A5:1.5 G5:.5 F5:1 C6:1 D6:3 r:1 "
         "Bb5:1 A5:.5 G5:.5 D6:1 Bb5:1 C#6:1 E6:1 A5:1 G5:1 F5:1 E5:.5 D5:.5 A5:2 E5:1 G5:1 C#6:1 E6:1";
     const std::string melodyC = "F5:2 D5:2 E5:2 G5:2 A5:2 E5:2 F5:2 D5:2 D6:2 Bb5:2 C6:2 E6:2 C#6:4 A5:2 E5:2";
-    // Intro: pizzicato and a drum roll build.
+    // The entrance, and the loop's start: a hit, brass blasts over the
+    // pizzicato, the drums in from the first beat, a timpani roll into A.
+    Impact(s, 0, "Dm");
     s.Stabs(Arp, 0, intro, "beats", 86);
-    s.Bass(BassCh, 0, intro, "drive", 96);
-    s.Drums(2, 2, "march", 90);
+    s.Bass(BassCh, 0, intro, "gallop", 96);
+    for (int k = 0; k < 4; ++k)
+        for (int key : ChordTones(SplitWords(intro)[size_t(k)], 4)) s.Add(k * 4 + (k % 2 ? 1.5 : 0), 1.2, Voice, key, 100);
+    s.Drums(0, 4, "march", 92);
+    TimpaniRoll(s, 3, KeyOf("A2"), 70, 118);
     s.Fill(3);
     int bar = 4;
     for (int round = 0; round < 2; ++round) {
         s.Crash(bar);
         s.Melody(Lead, bar * 4, melodyA, 100);
-        if (round == 1) s.Melody(Colour, bar * 4, melodyA, 84, 12);
+        if (round == 1) {
+            s.Melody(Colour, bar * 4, melodyA, 84, 12);
+            // Second time round the brass answers the tune in long notes.
+            s.Melody(Voice, bar * 4, "F4:4 D4:4 E4:4 F4:4 A4:4 D5:4 Bb4:4 C#5:4", 84);
+            Impact(s, bar, "Dm", 104);
+        }
         s.Pad(Strings, bar, a, 56);
-        s.Bass(BassCh, bar, a, "drive", 100);
+        s.Bass(BassCh, bar, a, round == 0 ? "drive" : "gallop", 100);
         s.Stabs(Arp, bar, a, "eighths", 70);
         s.Drums(bar, 8, "fast", 98);
         s.Fill(bar + 7);
@@ -182,6 +287,7 @@ Song ComposeBoss1() {
     s.Bass(BassCh, bar, "Dm Bb C A7", "drive", 100);
     s.Melody(Lead, bar * 4, "D6:.5 A5 F5 A5 D6:2 D6:.5 Bb5 F5 Bb5 D6:2 E6:.5 C6 G5 C6 E6:2 C#6:1 E6:1 A6:2", 96);
     s.Drums(bar, 4, "fast", 96);
+    TimpaniRoll(s, bar + 3, KeyOf("A2"), 70, 116);
     s.Fill(bar + 3);
     return s;
 }
@@ -194,6 +300,9 @@ Song ComposeBoss2() {
     s.Use(Arp, 19, 80, 84, 80);        // church organ
     s.Use(Voice, 52, 96, 64, 90);      // choir
     s.Use(Colour, 47, 110, 64, 60);    // timpani
+    const int Brass = Timpani;         // this fight has its timpani on Colour
+    s.Use(Brass, 61, 96, 80, 60);      // brass section
+    s.Use(Hit, 55, 84, 64, 70);        // orchestra hit
     const std::string intro = "Cm Cm Ab G", a = "Cm Ab Eb Bb Cm Ab Fm G", b = "Ab Bb Gm Cm Ab Bb G G",
                       c = "Fm Cm Ab G Fm Ab G G", outro = "Ab Bb G G";
     const std::string melodyA =
@@ -203,16 +312,28 @@ Song ComposeBoss2() {
         "C6:1.5 Bb5:.5 Ab5:1 Eb5:1 D6:1.5 C6:.5 Bb5:1 F5:1 Bb5:1 D6:1 G6:1 F6:1 Eb6:3 r:1 "
         "Eb6:1 D6:.5 C6:.5 Ab5:1 C6:1 D6:1 C6:.5 Bb5:.5 F5:1 Bb5:1 B5:1 D6:1 G6:1 F6:1 D6:2 B5:2";
     const std::string melodyC = "Ab5:4 G5:4 C6:2 Eb6:2 D6:4 C6:2 Ab5:2 Eb6:2 C6:2 B5:4 D6:2 G5:2";
-    s.Pad(Voice, 0, intro, 70, 4);
-    s.Bass(BassCh, 0, intro, "drive", 96);
-    for (int k = 0; k < 4; ++k) s.Add(k * 4, 1, Colour, k < 2 ? 36 : 31, 110);   // timpani C and G
-    s.Drums(2, 2, "march", 96);
+    // The entrance: a hit and the choir at once, the drums from the first
+    // beat, brass blasting the chords, timpani on every bar.
+    for (int k : ChordTones("Cm", 4)) s.Add(0, 1.0, Hit, k, 112);
+    s.Add(0, 1.0, Hit, KeyOf("C3"), 112);
+    s.Crash(0, 112);
+    s.Pad(Voice, 0, intro, 80, 4);
+    s.Bass(BassCh, 0, intro, "drive", 98);
+    for (int k = 0; k < 4; ++k) s.Add(k * 4, 1, Colour, k < 2 ? 36 : 31, 112);   // timpani C and G
+    for (int k = 0; k < 4; ++k)
+        for (int key : ChordTones(SplitWords(intro)[size_t(k)], 3)) s.Add(k * 4 + 2.5, 1.2, Brass, key, 100);
+    s.Drums(0, 4, "march", 96);
+    for (int k = 0; k < 8; ++k) s.Add(14 + k * 0.25, 0.25, Colour, 31, 70 + 6 * k);
     s.Fill(3);
     int bar = 4;
     for (int round = 0; round < 2; ++round) {
         s.Crash(bar);
         s.Melody(Lead, bar * 4, melodyA, 100);
-        if (round == 1) s.Melody(Strings, bar * 4, melodyA, 80, -12);
+        if (round == 1) {
+            s.Melody(Strings, bar * 4, melodyA, 80, -12);
+            s.Melody(Brass, bar * 4, "G4:4 Eb4:4 G4:4 F4:4 Eb4:4 C4:4 Ab4:4 B4:4", 86);
+            for (int k : ChordTones("Cm", 4)) s.Add(bar * 4, 1.0, Hit, k, 104);
+        }
         s.Stabs(Strings, bar, a, "eighths", 62);
         s.Pad(Arp, bar, a, 54, 3);
         s.Bass(BassCh, bar, a, "drive", 102);
@@ -262,35 +383,43 @@ Song ComposeTitle() {
     const std::string melodyB =
         "G5:1.5 F#5:.5 E5:1 B4:1 D5:1.5 C#5:.5 B4:1 F#5:1 E5:1 G5:1 C6:1 E6:1 D6:3 r:1 "
         "C6:1 B5:.5 A5:.5 E5:1 A5:1 F#5:1 A5:1 D6:1 C6:1 B5:1.5 A5:.5 G5:1 D5:1 F#5:2 A5:2";
-    // Intro: the music box alone, as if wound up.
-    s.Arpeggio(Arp, 0, intro, 0.5, 80, 5, false);
-    s.Add(14, 2, Voice, KeyOf("D6"), 70);
-    s.Crash(4, 80);
-    s.Melody(Lead, 16, melodyA, 96);
-    s.Pad(Strings, 4, a, 60, 3);
-    s.Bass(BassCh, 4, a, "walk", 90);
-    s.Arpeggio(Arp, 4, a, 0.5, 62, 5, false);
-    s.Drums(4, 8, "march", 76);
-    s.Crash(12, 86);
-    s.Melody(Colour, 48, melodyB, 96);
-    s.Melody(Voice, 48, melodyB, 54, 12);
-    s.Pad(Strings, 12, b, 64, 3);
-    s.Bass(BassCh, 12, b, "walk", 92);
-    s.Arpeggio(Arp, 12, b, 0.25, 54, 5);
-    s.Drums(12, 8, "march", 82);
-    s.Fill(19, 86);
-    s.Crash(20, 92);
-    s.Melody(Lead, 80, melodyA, 104);
-    s.Melody(Colour, 80, melodyA, 84, 12);
-    s.Pad(Strings, 20, a, 70, 3);
-    s.Bass(BassCh, 20, a, "walk", 96);
-    s.Arpeggio(Arp, 20, a, 0.25, 58, 5);
-    s.Drums(20, 8, "march", 88);
-    s.Fill(27, 86);
+    // The loop starts on the tune with the band: the title is heard from the
+    // top again and again, so no quiet intro. The wound-up music box gets its
+    // moment in the middle instead, over the strings.
+    s.Crash(0, 80);
+    s.Melody(Lead, 0, melodyA, 96);
+    s.Pad(Strings, 0, a, 60, 3);
+    s.Bass(BassCh, 0, a, "walk", 90);
+    s.Arpeggio(Arp, 0, a, 0.5, 62, 5, false);
+    s.Drums(0, 8, "march", 76);
+    s.Crash(8, 86);
+    s.Melody(Colour, 32, melodyB, 96);
+    s.Melody(Voice, 32, melodyB, 54, 12);
+    s.Pad(Strings, 8, b, 64, 3);
+    s.Bass(BassCh, 8, b, "walk", 92);
+    s.Arpeggio(Arp, 8, b, 0.25, 54, 5);
+    s.Drums(8, 8, "march", 82);
+    s.Fill(15, 86);
+    s.Crash(16, 92);
+    s.Melody(Lead, 64, melodyA, 104);
+    s.Melody(Colour, 64, melodyA, 84, 12);
+    s.Pad(Strings, 16, a, 70, 3);
+    s.Bass(BassCh, 16, a, "walk", 96);
+    s.Arpeggio(Arp, 16, a, 0.25, 58, 5);
+    s.Drums(16, 8, "march", 88);
+    s.Fill(23, 86);
+    // Interlude: the music box and glockenspiel over strings and a soft beat.
+    s.Arpeggio(Arp, 24, intro, 0.5, 82, 5, false);
+    s.Pad(Strings, 24, intro, 58, 3);
+    s.Bass(BassCh, 24, intro, "whole", 86);
+    s.Melody(Voice, 96, "B5:2 D6:2 A5:2 F#5:2 G5:2 B5:2 E5:2 G5:2", 72);
+    s.Drums(24, 4, "half", 70);
     s.Pad(Strings, 28, outro, 62, 3);
-    s.Bass(BassCh, 28, outro, "whole", 90);
+    s.Bass(BassCh, 28, outro, "walk", 90);
     s.Arpeggio(Arp, 28, outro, 0.5, 70, 5, false);
     s.Melody(Lead, 112, "C5:2 E5:2 D5:2 F#5:2 E5:2 G5:2 A5:4", 88);
+    s.Drums(28, 4, "march", 80);
+    s.Fill(31, 84);
     return s;
 }
 
@@ -308,8 +437,12 @@ Song ComposeStory() {
     const std::string melodyB =
         "B5:2 A5:1 G5:1 A5:2 E5:2 F#5:1 A5:1 C#6:1.5 B5:.5 B5:3 r:1 "
         "G5:1.5 F#5:.5 E5:1 B5:1 A5:1.5 G5:.5 E5:1 C#5:1 D5:1 F#5:1 A5:1 D6:1 C#6:2 A5:2";
+    // The opening bars carry a line and the strings already, so the piece
+    // does not fall back to a bare accompaniment when it comes round.
     s.Arpeggio(Arp, 0, intro, 0.5, 66, 4);
     s.Bass(BassCh, 0, intro, "whole", 76);
+    s.Pad(Strings, 0, intro, 50, 3);
+    s.Melody(Voice, 0, "F#5:4 E5:4 D5:4 B4:4", 80);
     s.Melody(Lead, 16, melodyA, 92);
     s.Pad(Strings, 4, a, 54, 3);
     s.Arpeggio(Arp, 4, a, 0.5, 58, 4);
@@ -360,9 +493,12 @@ Song ComposeEnding() {
     const std::string melodyB =
         "D6:2 F6:1 D6:1 E6:2 C6:1 G5:1 A5:1 C6:1 E6:1.5 D6:.5 D6:3 r:1 "
         "Bb5:1 D6:1 G6:1 F6:1 E6:1.5 D6:.5 C6:1 G5:1 A5:1 C6:1 F6:1 E6:1 G6:2 E6:2";
+    // The flute sings from the first bar: the clear screen loops this piece.
     s.Arpeggio(Arp, 0, intro, 0.5, 72, 4);
-    s.Pad(Strings, 0, intro, 50, 3);
+    s.Pad(Strings, 0, intro, 56, 3);
     s.Bass(BassCh, 0, intro, "whole", 80);
+    s.Melody(Lead, 0, "A5:4 G5:4 F5:4 D5:4", 88);
+    s.Drums(0, 4, "half", 62);
     s.Melody(Lead, 16, melodyA, 96);
     s.Pad(Strings, 4, a, 58, 3);
     s.Arpeggio(Arp, 4, a, 0.5, 62, 4);

@@ -218,24 +218,46 @@ void Bird(cairo_t* cr, int cel) {
     cairo_stroke(cr);
 }
 
-// An explosion flare on black: rays, ring and white heart.
+// A kill burst on black: the game draws it twice, additively, growing to five
+// times its size, so it is painted as a thin shock ring with a soft trailing
+// edge and a scatter of sparks, and almost nothing in the middle: bullets
+// must stay visible through it at every size.
 void Burst(cairo_t* cr, double cx, double cy, double r, Rgba col, uint32_t seed) {
-    Glow(cr, cx, cy, r, WithAlpha(col, 0.8), 1.6);
-    for (int i = 0; i < 16; ++i) {
-        double a = 2 * M_PI * (i + Hash01(uint32_t(i), seed) * 0.6) / 16;
-        double len = r * (0.55 + 0.4 * Hash01(uint32_t(i), seed, 1));
-        cairo_move_to(cr, cx + 3 * std::cos(a + 1.2), cy + 3 * std::sin(a + 1.2));
-        cairo_line_to(cr, cx + len * std::cos(a), cy + len * std::sin(a));
-        cairo_line_to(cr, cx + 3 * std::cos(a - 1.2), cy + 3 * std::sin(a - 1.2));
-        cairo_close_path(cr);
-    }
-    SetColor(cr, WithAlpha(Mix(col, Hex(0xffffff), 0.5), 0.75));
+    const Rgba pale = Mix(col, Hex(0xffffff), 0.45);
+    // The faintest tint inside, fading out toward the centre.
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, col.r, col.g, col.b, 0.05);
+    cairo_pattern_add_color_stop_rgba(p, 0.93, col.r, col.g, col.b, 0.28);
+    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.6, 0, 2 * M_PI);
-    SetColor(cr, WithAlpha(col, 0.7));
-    cairo_set_line_width(cr, 2);
+    cairo_pattern_destroy(p);
+    // The shock front: one thin bright line.
+    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * M_PI);
+    SetColor(cr, WithAlpha(pale, 0.8));
+    cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    Glow(cr, cx, cy, r * 0.35, Hex(0xffffff, 1.0), 1.3);
+    // Sparks: short thin streaks flying out between the middle and the ring.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 14; ++i) {
+        double a = 2 * M_PI * (i + Hash01(uint32_t(i), seed) * 0.8) / 14;
+        double r0 = r * (0.45 + 0.25 * Hash01(uint32_t(i), seed, 1));
+        double r1 = r0 + r * (0.1 + 0.14 * Hash01(uint32_t(i), seed, 2));
+        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+        cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+        SetColor(cr, WithAlpha(i % 3 == 0 ? pale : col, 0.75));
+        cairo_set_line_width(cr, 1.0 + 0.5 * (i % 2));
+        cairo_stroke(cr);
+    }
+    // A few loose embers just inside the ring.
+    for (int i = 0; i < 8; ++i) {
+        double a = 2 * M_PI * Hash01(uint32_t(i), seed, 3), d = r * (0.6 + 0.22 * Hash01(uint32_t(i), seed, 4));
+        cairo_arc(cr, cx + d * std::cos(a), cy + d * std::sin(a), 0.9, 0, 2 * M_PI);
+        SetColor(cr, WithAlpha(pale, 0.7));
+        cairo_fill(cr);
+    }
 }
 }  // namespace
 
@@ -311,28 +333,29 @@ void PaintEnemyEffect(Canvas& c, int n) {
 
 void PaintItem(Canvas& c, int n) {
     cairo_t* cr = c.cr();
-    // Score: blue gem with a star; power: red gem with a P.
-    Rgba col = n == 1 ? Hex(0x3a7aff) : Hex(0xff3a4a);
-    RoundedRect(cr, 1.5, 1.5, 13, 13, 3);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 15);
-    Rgba hi = Mix(col, Hex(0xffffff), 0.5), lo = Mix(col, Hex(0), 0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColor(cr, Hex(0xffffff, 0.9));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    // Heaps of these pour out after an attack: a small clear glyph in a soft,
+    // half-transparent glow reads as sparkle and leaves the boss visible.
+    // Score: a blue-white star gem; power: a small red tile with a P.
+    Rgba col = n == 1 ? Hex(0x4a8cff) : Hex(0xff4656);
+    Glow(cr, 8, 8, 7.5, WithAlpha(col, 0.4), 1.8);
     if (n == 1) {
-        Star(cr, 8, 8.3, 5, 2.2, 5, 0);
+        Star(cr, 8, 8, 5.2, 2.0, 4, 0);
+        SetColor(cr, Mix(col, Hex(0), 0.25));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Mix(col, Hex(0xffffff), 0.55));
+        cairo_fill(cr);
+        cairo_arc(cr, 8, 8, 1.3, 0, 2 * M_PI);
         SetColor(cr, Hex(0xffffff));
         cairo_fill(cr);
     } else {
-        TextStyle st = MenuStyle(11);
-        st.outlineWidth = 1.2;
+        RoundedRect(cr, 4, 4, 8, 8, 2);
+        SetColor(cr, WithAlpha(Mix(col, Hex(0), 0.1), 0.85));
+        cairo_fill(cr);
+        TextStyle st = MenuStyle(8);
+        st.outlineWidth = 0.8;
         st.outline = Hex(0x400008);
         st.shadow = false;
-        DrawFitted(cr, "P", 2, 2, 12, 12, st, 0.75);
+        DrawFitted(cr, "P", 4, 4, 8, 8, st, 0.8);
     }
 }

@@ -123,6 +123,10 @@ int Generate(const GenerateOptions& o) {
         if (wanted("font/")) {
             jobs.push_back({"font/VL-Gothic-Regular.ttf", 0, [] { return ReadFile(VELMORA_FONT_FILE); }});
             jobs.push_back({"font/VL-Gothic-LICENSE.txt", 0, [] { return ReadFile(VELMORA_FONT_LICENSE); }});
+            jobs.push_back({"font/Lato-Medium.ttf", 0, [] { return ReadFile(VELMORA_BODY_FONT_FILE); }});
+            jobs.push_back({"font/Lato-LICENSE.txt", 0, [] { return ReadFile(VELMORA_BODY_FONT_LICENSE); }});
+            jobs.push_back({"font/LinLibertine_RB.otf", 0, [] { return ReadFile(VELMORA_DISPLAY_FONT_FILE); }});
+            jobs.push_back({"font/LinLibertine-LICENSE.txt", 0, [] { return ReadFile(VELMORA_DISPLAY_FONT_LICENSE); }});
         }
         RunJobs(jobs, std::max(1, o.threads), root, o.verbose);
 

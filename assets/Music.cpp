@@ -39,6 +39,72 @@ struct Event {
 };
 
 void Silence(int, const char*, void*) {}
+
+// Deterministic jitter in [-1, 1] for note i.
+double Jitter(size_t i, uint32_t salt) {
+    uint32_t h = uint32_t(i) * 2654435761u ^ (salt * 40503u + 0x9e3779b9u);
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return double(h % 20001u) / 10000.0 - 1.0;
+}
+
+// A player's hands: notes a few milliseconds off the grid and no two struck
+// alike, with the downbeats leaned on and the off-beats lighter. Drums stay
+// tighter than the rest; nothing moves before the loop's start.
+void Humanise(const Song& song, std::vector<Note>& notes) {
+    for (size_t i = 0; i < notes.size(); ++i) {
+        Note& n = notes[i];
+        const bool drum = n.channel == 9;
+        const double beatSeconds = 60.0 / song.bpm;
+        double offset = (drum ? 0.004 : 0.011) * Jitter(i, 1) / beatSeconds;
+        double inBar = std::fmod(n.beat, double(song.beatsPerBar));
+        double accent = inBar < 0.01 ? 6 : std::fabs(inBar - 2) < 0.01 ? 3 : std::fmod(inBar, 1.0) > 0.01 ? -4 : 0;
+        n.velocity = int(std::lround(n.velocity + accent + (drum ? 4 : 6) * Jitter(i, 2)));
+        if (n.beat + offset >= 0) n.beat += offset;
+    }
+}
+
+// Mastering: a gentle compressor (1.7:1 above -12 dBFS, slow enough not to
+// pump, so the drops and builds of a piece survive it) and a high shelf that opens the top. Both run over the loop twice
+// and keep the second pass, so their state at the loop's start is the state
+// at its end and the seam stays seamless.
+void Master(std::vector<float>& lr, double rate) {
+    const size_t frames = lr.size() / 2;
+    const double attack = std::exp(-1.0 / (0.03 * rate)), release = std::exp(-1.0 / (0.4 * rate));
+    const double threshold = std::pow(10.0, -12.0 / 20), ratio = 1.7;
+    // High shelf +4 dB from about 6 kHz (RBJ cookbook).
+    const double gainDb = 4, f0 = 6000, w = 2 * M_PI * f0 / rate, A = std::pow(10.0, gainDb / 40);
+    const double cw = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
+    const double b0 = A * ((A + 1) + (A - 1) * cw + 2 * std::sqrt(A) * alpha), b1 = -2 * A * ((A - 1) + (A + 1) * cw),
+                 b2 = A * ((A + 1) + (A - 1) * cw - 2 * std::sqrt(A) * alpha), a0 = (A + 1) - (A - 1) * cw + 2 * std::sqrt(A) * alpha,
+                 a1 = 2 * ((A - 1) - (A + 1) * cw), a2 = (A + 1) - (A - 1) * cw - 2 * std::sqrt(A) * alpha;
+    double x1[2] = {0, 0}, x2[2] = {0, 0}, y1[2] = {0, 0}, y2[2] = {0, 0};
+    double env = 0;
+    std::vector<float> out(lr.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < frames; ++i) {
+            double v[2];
+            for (int c = 0; c < 2; ++c) {
+                double x = lr[2 * i + size_t(c)];
+                double y = (b0 * x + b1 * x1[c] + b2 * x2[c] - a1 * y1[c] - a2 * y2[c]) / a0;
+                x2[c] = x1[c];
+                x1[c] = x;
+                y2[c] = y1[c];
+                y1[c] = y;
+                v[c] = y;
+            }
+            double level = std::max(std::fabs(v[0]), std::fabs(v[1]));
+            env = level > env ? attack * env + (1 - attack) * level : release * env + (1 - release) * level;
+            double gain = env > threshold ? std::pow(env / threshold, 1 / ratio - 1) : 1.0;
+            if (pass == 1) {
+                out[2 * i] = float(v[0] * gain);
+                out[2 * i + 1] = float(v[1] * gain);
+            }
+        }
+    }
+    lr.swap(out);
+}
 }  // namespace
 
 const char* TrackFile(int track) { return Get(track).file; }
@@ -105,8 +171,10 @@ std::vector<float> RenderTrack(int track) {
     fluid_synth_cc(synth, 9, 7, 100);
     fluid_synth_cc(synth, 9, 91, 40);
 
+    std::vector<Note> notes = song.notes;
+    Humanise(song, notes);
     std::vector<Event> events;
-    for (const Note& n : song.notes) {
+    for (const Note& n : notes) {
         int64_t on = FrameOf(song, n.beat);
         if (on >= loop) continue;
         // Nothing may sound past the loop's end but its release.
@@ -151,7 +219,13 @@ std::vector<float> RenderTrack(int track) {
         out[size_t(2 * i)] = l;
         out[size_t(2 * i + 1)] = r;
     }
+    // Level first so the compressor sees every track alike, then master.
     float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : out) v = v * (0.8f / peak);
+    Master(out, kMusicSampleRate);
+    peak = 0;
     for (float v : out) peak = std::max(peak, std::fabs(v));
     if (peak > 0)
         for (float& v : out) v = v * (0.8f / peak);

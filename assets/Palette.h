@@ -22,15 +22,17 @@ inline const Rgba Sky = Hex(0x5ec8f0);
 inline const Rgba Violet = Hex(0x9a6cf0);
 inline const Rgba Mint = Hex(0x6ee0a8);
 
-// Bullet colours, in the order every bullet family uses them.
-inline const Rgba BulletColours[9] = {Hex(0xff4040), Hex(0xff9a2a), Hex(0xffe040), Hex(0x60f060), Hex(0x40e0ff),
-                                      Hex(0x4070ff), Hex(0xb050ff), Hex(0xff60c8), Hex(0xf0f0f0)};
+// Bullet colours, in the order every bullet family uses them. Teal and indigo
+// leave azure free: azure is the player's own shot.
+inline const Rgba BulletColours[9] = {Hex(0xff4040), Hex(0xff9a2a), Hex(0xffe040), Hex(0x60f060), Hex(0x2aeed4),
+                                      Hex(0x5a5cff), Hex(0xb050ff), Hex(0xff60c8), Hex(0xf0f0f0)};
 }  // namespace pal
 
 // Text styles shared by every picture that carries words.
 inline TextStyle HeadingStyle(double size) {
     TextStyle s;
     s.size = size;
+    s.face = Face::Display;
     s.top = Hex(0xfff8e0);
     s.bottom = Hex(0xe0a848);
     s.outline = Hex(0x2a1a06);

@@ -45,6 +45,25 @@ void Badge(cairo_t* cr, double cx, double cy, int n) {
     st.shadow = false;
     DrawText(cr, std::to_string(n), cx, cy, st, Align::Centre);
 }
+// The backing plate of a title sub-screen: the game lays these screens over
+// the title menu, and only a nearly opaque plate of their own keeps the
+// title's logo and words from showing through their rows and numbers.
+void Plate(cairo_t* cr, double x, double y, double w, double h) {
+    RoundedRect(cr, x, y, w, h, 14);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.07, 0.10, 0.19, 1.0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.03, 0.05, 0.11, 1.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, WithAlpha(pal::Brass, 0.75));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    RoundedRect(cr, x + 5, y + 5, w - 10, h - 10, 10);
+    SetColor(cr, WithAlpha(pal::BrassDark, 0.6));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
 }  // namespace
 
 void PaintConfigBase(Canvas& c, int part) {
@@ -97,6 +116,7 @@ void PaintPageArrow(Canvas& c, bool left) {
 
 void PaintConfigSprite(Canvas& c) {
     cairo_t* cr = c.cr();
+    Plate(cr, 16, 16, 608, 416);
     DrawText(cr, "Configuration", 320, 62, HeadingStyle(34), Align::Centre);
     Rule(cr, 160, 480, 90);
     // Screen mode: the cursor gears sit at x 65/275 (window) and 275/556.
@@ -119,6 +139,7 @@ void PaintConfigBackHint(Canvas& c) {
 
 void PaintScoreSprite(Canvas& c) {
     cairo_t* cr = c.cr();
+    Plate(cr, 1, 1, c.width() - 2, c.height() - 2);
     // Drawn at (30, 20): the difficulty cell sits at x 420-520 here.
     DrawText(cr, "High Scores", 190, 22, HeadingStyle(32), Align::Centre);
     Rule(cr, 30, 350, 48);
@@ -139,6 +160,7 @@ void PaintReplaySprite(Canvas& c, ReplayPanel panel) {
     cairo_t* cr = c.cr();
     // Drawn at (45, 40): slot rows at y = 109 + 46 i here, 42 high.
     if (panel == ReplayPanel::Title) {
+        Plate(cr, 1, 1, c.width() - 2, c.height() - 2);
         DrawText(cr, "Replays", 275, 32, HeadingStyle(32), Align::Centre);
         Rule(cr, 120, 430, 58);
     }

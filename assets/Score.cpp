@@ -1,5 +1,7 @@
 #include "Score.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -63,11 +65,49 @@ double Song::Melody(int channel, double start, const std::string& text, int velo
     return beat;
 }
 
+std::vector<int> Song::Voice(int channel, const std::string& symbol, int octave) {
+    std::vector<int> tones = ChordTones(symbol, octave);
+    std::vector<int>& last = voicing_[channel & 15];
+    const int floorKey = 12 * octave + 7, ceilingKey = floorKey + 21;   // G below the octave to E above
+    if (last.empty()) return last = tones;
+    // Every inversion of the chord in two octave positions; keep the one
+    // whose voices move least from the last chord on this channel, so the
+    // harmony glides instead of jumping in blocks.
+    std::vector<int> best = tones;
+    double bestCost = 1e9;
+    for (int shift = -12; shift <= 12; shift += 12) {
+        for (size_t inv = 0; inv < tones.size(); ++inv) {
+            std::vector<int> v;
+            for (size_t k = 0; k < tones.size(); ++k) {
+                int key = tones[(k + inv) % tones.size()] + shift;
+                if (k + inv >= tones.size()) key += 12;
+                v.push_back(key);
+            }
+            if (v.front() < floorKey || v.back() > ceilingKey) continue;
+            double cost = 0;
+            for (int key : v) {
+                int nearest = 99;
+                for (int p : last) nearest = std::min(nearest, std::abs(key - p));
+                cost += nearest;
+            }
+            // Keep the root near the bottom now and then: a slight pull to
+            // root position and to the middle of the range.
+            cost += inv == 0 ? 0 : 0.5;
+            cost += std::abs((v.front() + v.back()) / 2.0 - (floorKey + ceilingKey) / 2.0) * 0.1;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = v;
+            }
+        }
+    }
+    return last = best;
+}
+
 void Song::Pad(int channel, int startBar, const std::string& chords, int velocity, int octave) {
     int bar = startBar;
     for (const std::string& c : SplitWords(chords)) {
         if (c != "-")
-            for (int k : ChordTones(c, octave)) Add(bar * beatsPerBar, beatsPerBar * 0.98, channel, k, velocity);
+            for (int k : Voice(channel, c, octave)) Add(bar * beatsPerBar, beatsPerBar * 0.98, channel, k, velocity);
         ++bar;
     }
 }
@@ -89,6 +129,16 @@ void Song::Bass(int channel, int startBar, const std::string& chords, const std:
             const double at[5] = {0, 0.75, 1.5, 2.5, 3.25};
             for (double a : at)
                 if (a < beatsPerBar) Add(b0 + a, 0.6, channel, a == 1.5 ? fifth : root, velocity);
+        } else if (style == "gallop") {  // eighth and two sixteenths, driving the fights
+            for (int q = 0; q < beatsPerBar; ++q) {
+                int key = q == 3 ? fifth : root;
+                Add(b0 + q, 0.45, channel, key, velocity);
+                Add(b0 + q + 0.5, 0.2, channel, key, velocity - 14);
+                Add(b0 + q + 0.75, 0.2, channel, key + 12, velocity - 10);
+            }
+        } else if (style == "octave") {  // octave leaps on the eighths, a disco lift
+            for (int e = 0; e < beatsPerBar * 2; ++e)
+                Add(b0 + e * 0.5, 0.4, channel, root + (e % 2 ? 12 : 0), velocity - (e % 2 ? 8 : 0));
         } else if (style == "waltz") {
             Add(b0, 0.95, channel, root, velocity);
         } else {                          // "whole"
@@ -118,7 +168,7 @@ void Song::Stabs(int channel, int startBar, const std::string& chords, const std
     int bar = startBar;
     for (const std::string& c : SplitWords(chords)) {
         if (c == "-") { ++bar; continue; }
-        std::vector<int> tones = ChordTones(c, 4);
+        std::vector<int> tones = Voice(channel, c, 4);
         for (int q = 0; q < beatsPerBar; ++q) {
             double at = bar * beatsPerBar + q + (style == "eighths" ? 0.5 : 0.0);
             if (style == "waltz" && q == 0) continue;
@@ -165,6 +215,15 @@ void Song::Drums(int startBar, int count, const std::string& style, int velocity
 void Song::Fill(int bar, int velocity) {
     double b0 = bar * beatsPerBar + beatsPerBar - 1;
     for (int s = 0; s < 4; ++s) Add(b0 + s * 0.25, 0.2, 9, s < 2 ? 38 : 45, velocity - 20 + s * 6);
+}
+
+void Song::Roll(int startBar, int bars, int fromVelocity, int toVelocity) {
+    const int steps = bars * beatsPerBar * 4;
+    for (int k = 0; k < steps; ++k) {
+        double at = startBar * beatsPerBar + k * 0.25;
+        Add(at, 0.1, 9, 38, fromVelocity + (toVelocity - fromVelocity) * k / std::max(1, steps - 1));
+        if (k % 4 == 0) Add(at, 0.2, 9, 36, fromVelocity + 10);
+    }
 }
 
 void Song::Crash(int bar, int velocity) { Add(bar * beatsPerBar, 1.5, 9, 49, velocity); }

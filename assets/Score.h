@@ -44,10 +44,18 @@ public:
     void Stabs(int channel, int startBar, const std::string& chords, const std::string& style, int velocity = 72);
     void Drums(int startBar, int bars, const std::string& style, int velocity = 100);
     void Fill(int bar, int velocity = 100);
+    // A snare roll in sixteenths over `bars`, swelling from one velocity to
+    // another, with the kick on the beats: the build before a climax.
+    void Roll(int startBar, int bars, int fromVelocity, int toVelocity);
     void Crash(int bar, int velocity = 100);
     void Add(double beat, double length, int channel, int key, int velocity) {
         notes.push_back({beat, length, channel, key, velocity});
     }
+    // The chord voiced close to the last chord played on the channel.
+    std::vector<int> Voice(int channel, const std::string& symbol, int octave);
+
+private:
+    std::vector<int> voicing_[16];
 };
 
 // MIDI key of a note name such as "C4" (60), "F#3", "Bb5".

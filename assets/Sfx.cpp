@@ -1,8 +1,10 @@
 #include "Sfx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "AssetTable.h"
 #include "Dsp.h"
@@ -84,20 +86,35 @@ void Blip(Buffer& b, double start, double f, double dur, double gain, Osc::Shape
     Tone(b, shape, start, dur, Const(f), Decay(dur / 3), gain, shape == Osc::Square ? 4000 : 0);
 }
 
-// Explosion: noise through a closing low-pass, a thump, crackle, reverb.
+// Explosion in layers: a crack on top, a distorted mid-range crunch that
+// carries on small speakers, a body of noise through a closing low-pass, a
+// modest sub thump, crackle and a little room.
 void Explosion(Buffer& b, uint32_t seed, double size) {
     double len = double(b.s.size()) / kRate;
-    Hiss(b, seed, 0, len, Band::Low, [=](double t) { return 200 + 5000 * std::exp(-t / (0.08 * size)); }, 0.8,
-         Decay(0.18 * size, 0.004), 1.0);
-    Thump(b, 0, 160, 40, len * 0.8, 0.9);
-    dsp::Noise crackle(seed + 7);
-    for (size_t i = 0; i < b.At(len * 0.6); i += 1) {
-        if (crackle.Next() > 0.9985) {
-            for (size_t k = 0; k < 200 && i + k < b.s.size(); ++k)
-                b.s[i + k] += float(crackle.Next() * std::exp(-double(k) / 40) * 0.5);
+    Hiss(b, seed + 3, 0, 0.03, Band::Pass, Const(3200), 1.2, Decay(0.008, 0.0008), 0.7);
+    {
+        // The crunch: band-passed noise driven into a soft clipper.
+        dsp::Noise n(seed + 11);
+        Biquad bp = Biquad::BandPass(1100, 0.9, kRate);
+        double d = 0.07 * size;
+        for (size_t i = 0; i < b.At(len); ++i) {
+            double t = double(i) / kRate;
+            if (i % 32 == 0) bp.Retune(Biquad::BandPass(1300 - 500 * std::min(1.0, t / (3 * d)), 0.9, kRate));
+            double v = std::tanh(3.5 * bp.Process(n.Next())) * std::min(1.0, t / 0.002) * dsp::Exp(t, d);
+            b.s[i] += float(v * 0.55);
         }
     }
-    dsp::Reverb(b.s, kRate, 1.0 + 0.3 * size, 0.35);
+    Hiss(b, seed, 0, len, Band::Low, [=](double t) { return 250 + 4000 * std::exp(-t / (0.09 * size)); }, 0.8,
+         Decay(0.16 * size, 0.003), 0.85);
+    Thump(b, 0, 140, 50, len * 0.6, 0.5);
+    dsp::Noise crackle(seed + 7);
+    for (size_t i = 0; i < b.At(len * 0.6); i += 1) {
+        if (crackle.Next() > 0.998) {
+            for (size_t k = 0; k < 160 && i + k < b.s.size(); ++k)
+                b.s[i + k] += float(crackle.Next() * std::exp(-double(k) / 30) * 0.45);
+        }
+    }
+    dsp::Reverb(b.s, kRate, 1.0 + 0.3 * size, 0.3);
 }
 
 // A meow: a buzzy source through two moving vowel formants ("mi-a-o").
@@ -120,11 +137,45 @@ void Meow(Buffer& b, double pitch, double len, double vibrato) {
     dsp::Reverb(b.s, kRate, 0.6, 0.12);
 }
 
-// A short shot: a falling tone plus a breath of noise.
+// A short shot: a falling tone plus a breath of noise. The attack is eased
+// over 8 ms: enemy fire cues come in clusters, and hard clicks pile up.
 void Shot(Buffer& b, uint32_t seed, double f0, double f1, Osc::Shape shape, double noiseCut, double noiseGain) {
     double len = double(b.s.size()) / kRate;
-    Tone(b, shape, 0, len, Sweep(f0, f1, len * 0.7), Decay(len / 3.5), 0.7, 6000);
-    Hiss(b, seed, 0, len, Band::High, Const(noiseCut), 0.7, Decay(len / 6), noiseGain);
+    Tone(b, shape, 0, len, Sweep(f0, f1, len * 0.7), Decay(len / 3.5, 0.008), 0.7, 4500);
+    Hiss(b, seed, 0, len, Band::High, Const(noiseCut), 0.7, Decay(len / 6, 0.006), noiseGain);
+}
+
+// The player's own shot, fifteen times a second: a soft, short puff with a
+// faint pitched tick, felt more than heard under the music.
+void PlayerShot(Buffer& b) {
+    double len = double(b.s.size()) / kRate;
+    Hiss(b, 30, 0, len, Band::Pass, Sweep(3200, 1800, len), 1.2, Decay(len / 4, 0.004), 1.0);
+    Tone(b, Osc::Triangle, 0, len, Sweep(1100, 700, len), Decay(len / 5, 0.003), 0.35);
+}
+
+// "The boss arrives": a low brass swell on a fifth that opens up, a struck
+// clock bell an octave above, and a sub drop under the first beat. Weighty,
+// but with its energy in the mid range so it carries on small speakers.
+void BossArrives(Buffer& b) {
+    double len = double(b.s.size()) / kRate;
+    auto swell = [len](double t) { return std::min(1.0, t / 0.09) * (t < len - 0.5 ? 1.0 : std::max(0.0, (len - t) / 0.5)); };
+    Osc a(Osc::Saw), c(Osc::Saw), d(Osc::Saw);
+    Biquad lp = Biquad::LowPass(300, 0.9, kRate), lp2 = lp;
+    for (size_t i = 0; i < b.s.size(); ++i) {
+        double t = double(i) / kRate;
+        if (i % 32 == 0) {
+            Biquad f = Biquad::LowPass(350 + 1900 * std::min(1.0, t / 0.35) * std::exp(-std::max(0.0, t - 0.35) / 0.5), 0.9, kRate);
+            lp.Retune(f);
+            lp2.Retune(f);
+        }
+        double v = a.Next(110, kRate) + c.Next(110.6, kRate) + 0.8 * d.Next(165, kRate);
+        b.s[i] += float(lp2.Process(lp.Process(v)) * swell(t) * 0.32);
+    }
+    Bell(b, 0.0, 440, 0.35, 0.32);
+    Bell(b, 0.18, 330, 0.4, 0.22);
+    Thump(b, 0, 90, 38, 0.6, 0.6);
+    Hiss(b, 10, 0, 0.25, Band::Pass, Sweep(1200, 3500, 0.25), 1.5, Decay(0.08, 0.01), 0.25);
+    dsp::Reverb(b.s, kRate, 1.3, 0.3);
 }
 
 struct Effect {
@@ -154,9 +205,7 @@ const std::vector<Effect>& Effects() {
              for (int i = 0; i < 3; ++i) Bell(b, 0.09 * i, notes[i], 0.25, 0.35);
              dsp::Echo(b.s, kRate, 0.12, 0.3, 0.4); }},
         {"cancel", 0.22, [](Buffer& b) { Blip(b, 0, 740, 0.1, 0.7); Blip(b, 0.08, 494, 0.14, 0.7); }},
-        {"error", 0.3, [](Buffer& b) {
-             Tone(b, Osc::Square, 0, 0.3, Const(150), [](double t) { return std::min(1.0, t / 0.005) * (t < 0.26 ? 1.0 : (0.3 - t) / 0.04); }, 0.35, 1500);
-             Tone(b, Osc::Square, 0, 0.3, Const(157), [](double t) { return std::min(1.0, t / 0.005) * (t < 0.26 ? 1.0 : (0.3 - t) / 0.04); }, 0.35, 1500); }},
+        {"error", 1.3, BossArrives},
         {"1up", 0.8, [](Buffer& b) {
              const double notes[5] = {784, 988, 1175, 1568, 1976};
              for (int i = 0; i < 5; ++i) Blip(b, 0.07 * i, notes[i], 0.25, 0.5, Osc::Square);
@@ -193,16 +242,16 @@ const std::vector<Effect>& Effects() {
              Hiss(b, 28, 0, 0.06, Band::Pass, Const(4500), 3, Decay(0.012), 0.8);
              Blip(b, 0, 3200, 0.03, 0.3, Osc::Sine); }},
         {"shot3", 0.1, [](Buffer& b) { Shot(b, 29, 1200, 600, Osc::Triangle, 5000, 0.4); }},
-        {"shot4", 0.15, [](Buffer& b) { Shot(b, 30, 700, 250, Osc::Square, 3000, 0.35); }},
+        {"shot4", 0.06, PlayerShot},
         {"shot5", 0.2, [](Buffer& b) {
-             Tone(b, Osc::Sine, 0, 0.2, [](double t) { return 500 + 300 * std::sin(2 * M_PI * 30 * t); }, Decay(0.06), 0.8); }},
+             Tone(b, Osc::Sine, 0, 0.2, [](double t) { return 500 + 300 * std::sin(2 * M_PI * 30 * t); }, Decay(0.06, 0.008), 0.8); }},
         {"pan1", 0.45, [](Buffer& b) {
              Hiss(b, 32, 0, 0.45, Band::Low, Sweep(8000, 600, 0.15), 0.8, Decay(0.05, 0.001), 1.0);
              Thump(b, 0, 200, 60, 0.3, 0.7);
              dsp::Reverb(b.s, kRate, 0.9, 0.25); }},
         {"shot6", 0.18, [](Buffer& b) { Shot(b, 33, 2200, 400, Osc::Saw, 4000, 0.4); }},
         {"shot7", 0.22, [](Buffer& b) {
-             Tone(b, Osc::Triangle, 0, 0.22, [](double t) { return (900 - 2000 * t) * (1 + 0.1 * std::sin(2 * M_PI * 40 * t)); }, Decay(0.07), 0.8); }},
+             Tone(b, Osc::Triangle, 0, 0.22, [](double t) { return (900 - 2000 * t) * (1 + 0.1 * std::sin(2 * M_PI * 40 * t)); }, Decay(0.07, 0.008), 0.8); }},
         {"neko1", 0.6, [](Buffer& b) { Meow(b, 520, 0.6, 0.01); }},
         {"neko2", 0.85, [](Buffer& b) { Meow(b, 430, 0.85, 0.04); }},
         {"appear", 1.0, [](Buffer& b) {
@@ -234,6 +283,27 @@ const std::vector<Effect>& Effects() {
     return table;
 }
 
+// How loud each effect is baked into its file: the loudest 50 ms, RMS in
+// dBFS. The game plays every effect at one volume, so the mix lives here:
+// the player's shot and the hit ticks that repeat many times a second sit
+// low, menu and graze sounds are light, bullet cues in between, explosions,
+// the player's death and the boss's arrival on top.
+struct Level {
+    const char* name;
+    double db;
+};
+constexpr Level kLevels[kEffectCount] = {
+    {"cursor", -21}, {"select", -18}, {"graze", -27}, {"fire", -11}, {"shu", -19}, {"replayopen", -19},
+    {"replayclose", -20}, {"replaysave", -18}, {"cancel", -20}, {"error", -11}, {"1up", -14}, {"cancel4", -21},
+    {"cancel5", -21}, {"close", -19}, {"crash", -9}, {"gekiha1", -12}, {"gekiha2", -11}, {"gekiha3", -10},
+    {"gekiha4", -16}, {"item", -27}, {"item2", -16}, {"kettei", -18}, {"kettei3", -17}, {"kettei4", -19},
+    {"laser", -17}, {"open", -19}, {"shot1", -23}, {"shot2", -31}, {"shot3", -25}, {"shot4", -31}, {"shot5", -23},
+    {"pan1", -14}, {"shot6", -22}, {"shot7", -23}, {"neko1", -15}, {"neko2", -15}, {"appear", -17}, {"kyupin", -19},
+    {"kin1", -22}, {"kin2", -22}, {"shot8", -22}, {"shot9", -21}, {"charge1", -17}, {"bash1", -14}, {"yubi", -22},
+    {"kin3", -21},
+};
+constexpr float kPeakCeiling = 0.89f;   // -1 dBFS: headroom for the codec
+
 const Effect& Get(int number) {
     if (number < 1 || number > kEffectCount || int(Effects().size()) != kEffectCount)
         throw std::out_of_range("no such sound effect");
@@ -245,10 +315,35 @@ const char* EffectName(int number) { return Get(number).name; }
 
 int64_t EffectFrames(int number) { return std::llround(Get(number).seconds * kRate); }
 
+double EffectLevelDb(int number) {
+    const Effect& e = Get(number);
+    for (const Level& l : kLevels)
+        if (std::string(l.name) == e.name) return l.db;
+    throw std::out_of_range("no level for sound effect");
+}
+
+double LoudestRmsDb(const std::vector<float>& s, double rate) {
+    const size_t w = std::min(s.size(), std::max<size_t>(1, size_t(0.05 * rate)));
+    double best = 0, sum = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += double(s[i]) * s[i];
+        if (i >= w) sum -= double(s[i - w]) * s[i - w];
+        if (i + 1 >= w) best = std::max(best, sum / double(w));
+    }
+    return best > 0 ? 10 * std::log10(best) : -200;
+}
+
 std::vector<float> SynthesiseEffect(int number) {
     const Effect& e = Get(number);
     Buffer b(e.seconds);
     e.make(b);
     dsp::Finish(b.s, kRate, 0.85);
+    // Scale to the effect's level; a sound whose peak would pass the ceiling
+    // stays at the ceiling instead (it is then a little quieter than asked).
+    double gain = std::pow(10.0, (EffectLevelDb(number) - LoudestRmsDb(b.s, kRate)) / 20);
+    float peak = 0;
+    for (float v : b.s) peak = std::max(peak, std::fabs(v));
+    if (peak * gain > kPeakCeiling) gain = kPeakCeiling / peak;
+    for (float& v : b.s) v = float(v * gain);
     return b.s;
 }

@@ -10,5 +10,10 @@ inline constexpr int kEffectCount = 46;
 const char* EffectName(int number);
 // Exact length in frames at kSeSampleRate.
 int64_t EffectFrames(int number);
-// Mono samples, peak-normalised, with clean starts and ends.
+// Mono samples at the effect's level, with clean starts and ends.
 std::vector<float> SynthesiseEffect(int number);
+// The effect's level: the RMS of its loudest 50 ms in dBFS. Effects whose
+// peak would pass -1 dBFS at that level are held at -1 dBFS peak instead.
+double EffectLevelDb(int number);
+// The RMS of the loudest 50 ms window of `s`, in dBFS.
+double LoudestRmsDb(const std::vector<float>& s, double rate);

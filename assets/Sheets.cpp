@@ -1,6 +1,8 @@
 #include "Sheets.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Palette.h"
 
@@ -62,10 +64,25 @@ void Letters(Canvas& c, const char* letters, int count, int cellH, Rgba top, Rgb
     st.top = top;
     st.bottom = bottom;
     st.outlineWidth = 5;
+    // One size for every letter, set by the widest and the tallest, so the
+    // word keeps one cap height when the screen spaces its cells.
+    cairo_t* cr = c.cr();
+    double size = 1e9;
+    std::vector<cairo_text_extents_t> ink(static_cast<size_t>(count));
+    cairo_save(cr);
+    UseGameFont(cr, 100, st.face);
     for (int i = 0; i < count; ++i) {
         std::string s(1, letters[i]);
-        // Each letter fills its own 64-pixel cell; the screen spaces the cells.
-        DrawFitted(c.cr(), s, i * 64, 0, 64, cellH, st, 0.7);
+        cairo_text_extents(cr, s.c_str(), &ink[size_t(i)]);
+        size = std::min(size, 100 * std::min(0.7 * cellH / ink[size_t(i)].height, (64 - 11) / ink[size_t(i)].width));
+    }
+    cairo_restore(cr);
+    st.size = size;
+    for (int i = 0; i < count; ++i) {
+        // Each letter centred in its own 64-pixel cell; the screen spaces the cells.
+        const cairo_text_extents_t& e = ink[size_t(i)];
+        double left = i * 64 + (64 - e.width * size / 100) / 2 - e.x_bearing * size / 100;
+        DrawText(cr, std::string(1, letters[i]), left, cellH / 2.0, st, Align::Left);
     }
 }
 }  // namespace

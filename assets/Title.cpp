@@ -178,7 +178,9 @@ void PaintTitleLogo(Canvas& c) {
     Glow(cr, w / 2, 80, 200, Hex(0xffd080, 0.18), 1.5);
     TextStyle st = HeadingStyle(96);
     st.spacing = 6;
-    st.outlineWidth = 7;
+    // The wordmark as large as the picture's width allows.
+    st.size = std::min(96.0, 96 * (w - 40) / TextWidth(cr, "VELMORA", 96, st.spacing, st.face));
+    st.outlineWidth = st.size / 14;
     DrawText(cr, "VELMORA", w / 2, 80, st, Align::Centre);
     // A brass rule with a cog in its middle, and the subtitle under it.
     cairo_set_line_width(cr, 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "core/Faces.h"
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
@@ -63,7 +64,6 @@ std::vector<std::string> WrapStoryText(std::string_view text) {
 scScenario::scScenario() { PlayBgm(BgmScenario); }
 
 int scScenario::DrawStoryText(int y0) {
-    SetFontSize(28);
     const auto& lines = StoryLines();
     const unsigned int black = GetColor(0, 0, 0);
     const unsigned int white = GetColor(255, 255, 255);
@@ -72,8 +72,8 @@ int scScenario::DrawStoryText(int y0) {
     for (size_t n = 0; n < lines.size(); ++n) {
         y = y0 + 60 * static_cast<int>(n);
         if (lines[n].empty()) continue;
-        DrawText(48, y + 2, lines[n].c_str(), black);
-        DrawText(46, y, lines[n].c_str(), white);
+        DrawReadingText(48, y + 2, lines[n].c_str(), black, 28);
+        DrawReadingText(46, y, lines[n].c_str(), white, 28);
     }
     return y < 0 ? -1 : 0;
 }

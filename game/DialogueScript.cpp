@@ -54,7 +54,7 @@ const char* SpeakerName(Speaker speaker) {
     switch (speaker) {
         case SpeakerHiyori: return "Hiyori";
         case SpeakerPetra: return "Petra";
-        default: return "？？？";
+        default: return "???";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Assets.h"
+#include "core/Faces.h"
 #include "core/TextWrap.h"
 #include "game/Dialogue.h"
 #include "platform/Platform.h"
@@ -21,18 +22,17 @@ void ShowLine(const char* name, const char* text) {
 
     const unsigned int black = GetColor(0, 0, 0);
     const unsigned int white = GetColor(255, 255, 255);
-    SetFontSize(18);
     // The heroine's label sits a little further right.
     const int nameX = std::strcmp(name, "Hiyori") == 0 ? 94 : 84;
-    DrawText(nameX, 358, name, black);
-    DrawText(nameX - 2, 356, name, white);
+    DrawReadingText(nameX, 358, name, black, 18);
+    DrawReadingText(nameX - 2, 356, name, white, 18);
 
     const LineRows rows = SplitDialogueLine(text);
     const std::string first(rows.first), second(rows.second);
-    DrawText(58, 402, first.c_str(), black);
-    DrawText(56, 400, first.c_str(), white);
+    DrawReadingText(58, 402, first.c_str(), black, 18);
+    DrawReadingText(56, 400, first.c_str(), white, 18);
     if (!second.empty()) {
-        DrawText(58, 427, second.c_str(), black);
-        DrawText(56, 425, second.c_str(), white);
+        DrawReadingText(58, 427, second.c_str(), black, 18);
+        DrawReadingText(56, 425, second.c_str(), white, 18);
     }
 }

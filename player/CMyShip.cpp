@@ -193,15 +193,18 @@ void CMyShip::Draw() {
         drawOption(-SecondOptionAngle(spread), 36);
     }
 
-    // Hit marker: a pulsing red diamond with a light centre at the hit point.
+    // Hit marker: a white core in a thin dark ring inside a pulsing pale-azure
+    // ring, a target shape that no bullet has, so it never reads as a pellet.
     const int c = static_cast<int>(std::sin(static_cast<uint32_t>(frameCount) / 10.0) * 30 + 220);
-    const unsigned int red = GetColor(c, 0, 0);
-    const unsigned int light = GetColor(c, c, c);
-    DrawBox(sx - 4, sy - 2, sx + 4, sy + 2, red, 1);
-    DrawBox(sx - 2, sy - 4, sx + 2, sy + 4, red, 1);
-    DrawBox(sx - 3, sy - 3, sx + 3, sy + 3, red, 1);
-    DrawBox(sx - 2, sy - 1, sx + 2, sy + 1, light, 1);
-    DrawBox(sx - 1, sy - 2, sx + 1, sy + 2, light, 1);
+    const unsigned int ring = GetColor(c - 90, c, 255);
+    const unsigned int dark = GetColor(14, 10, 32);
+    const unsigned int core = GetColor(255, 255, 255);
+    DrawBox(sx - 5, sy - 2, sx + 5, sy + 2, ring, 1);
+    DrawBox(sx - 2, sy - 5, sx + 2, sy + 5, ring, 1);
+    DrawBox(sx - 4, sy - 4, sx + 4, sy + 4, ring, 1);
+    DrawBox(sx - 3, sy - 2, sx + 3, sy + 2, dark, 1);
+    DrawBox(sx - 2, sy - 3, sx + 2, sy + 3, dark, 1);
+    DrawBox(sx - 1, sy - 1, sx + 1, sy + 1, core, 1);
 }
 
 void CMyShip::Inspect(Inspector& out) const {

@@ -113,6 +113,10 @@ TEST(AssetTree, NamesAreUniqueAndKeepTheirLetterCase) {
     EXPECT_TRUE(fs::exists(kData / "graphic/system/Config/Sprite.png"));
     EXPECT_TRUE(fs::exists(kData / "font/VL-Gothic-Regular.ttf"));
     EXPECT_TRUE(fs::exists(kData / "font/VL-Gothic-LICENSE.txt"));
+    // The faces of menus, dialogue and story and of headings, each with its licence.
+    for (const char* font : {"font/Lato-Medium.ttf", "font/Lato-LICENSE.txt", "font/LinLibertine_RB.otf",
+                              "font/LinLibertine-LICENSE.txt"})
+        EXPECT_TRUE(fs::exists(kData / font)) << font;
     // Every file written is one the table names (no strays from older runs).
     for (const char* top : {"graphic", "sound", "font"}) {
         for (const auto& e : fs::recursive_directory_iterator(kData / top)) {
@@ -158,7 +162,7 @@ TEST(AssetTree, SoundsDecodeWithTheirLengthAndNoClipping) {
         float peak = 0;
         for (float v : d.samples) peak = std::max(peak, std::fabs(v));
         EXPECT_LE(peak, 1.0f);     // no clipping
-        EXPECT_GT(peak, 0.3f);     // and not silent
+        EXPECT_GT(peak, s.music ? 0.3f : 0.02f);     // and not silent (effects are mixed low or high)
         if (s.music) {
             ++tracks;
             double seconds = double(s.frames) / s.sampleRate;
@@ -181,18 +185,59 @@ TEST(AssetTree, SoundsDecodeWithTheirLengthAndNoClipping) {
     EXPECT_EQ(tracks, 8);
 }
 
-TEST(AssetTree, EffectsAreShortNormalisedAndFreeOfClicks) {
+TEST(AssetTree, EffectsAreShortAtTheirLevelAndFreeOfClicks) {
     for (int n = 1; n <= 46; ++n) {
         SCOPED_TRACE(EffectName(n));
         std::vector<float> s = SynthesiseEffect(n);
         ASSERT_FALSE(s.empty());
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::fabs(v));
-        EXPECT_NEAR(peak, 0.85f, 1e-4f);
+        // At the level of the mix table, or held at -1 dBFS peak below it.
+        EXPECT_LE(peak, 0.8901f);
+        double level = LoudestRmsDb(s, kSeSampleRate);
+        if (peak < 0.889f) EXPECT_NEAR(level, EffectLevelDb(n), 0.01);
+        else EXPECT_LE(level, EffectLevelDb(n) + 0.01);
         // Silent at both ends, faded in and out over a few samples.
         EXPECT_EQ(s.front(), 0.0f);
         EXPECT_EQ(s.back(), 0.0f);
         EXPECT_LT(std::fabs(s[1]), 0.02f);
         EXPECT_LT(std::fabs(s[s.size() - 2]), 0.02f);
+    }
+}
+
+TEST(AssetTree, TheMixKeepsRepeatedSoundsUnderTheMusicAndBigEventsOverIt) {
+    // As the game hears them: effects at the default effect volume 40, music
+    // at the default music volume 30 (the game scales both linearly).
+    auto rmsDb = [](const std::vector<float>& v) {
+        double e = 0;
+        for (float x : v) e += double(x) * x;
+        return 10 * std::log10(e / double(v.size()) + 1e-20);
+    };
+    Decoded music = Decode(kData / "sound/BGM/stage1.ogg");
+    ASSERT_TRUE(music.ok);
+    const double musicDb = rmsDb(music.samples) + 20 * std::log10(76.0 / 255);
+    auto effect = [](const char* name) {
+        Decoded d = Decode(kData / (std::string("sound/SE/") + name + ".ogg"));
+        EXPECT_TRUE(d.ok) << name;
+        return d.samples;
+    };
+    // The player's shot fires every 4th frame while the button is held.
+    std::vector<float> shot = effect("shot4"), stream(size_t(kSeSampleRate) * 4, 0.0f);
+    ASSERT_FALSE(shot.empty());
+    for (size_t start = 0; start < stream.size(); start += size_t(kSeSampleRate) * 4 / 60)
+        for (size_t i = 0; i < shot.size() && start + i < stream.size(); ++i) stream[start + i] += shot[i];
+    const double effectGain = 20 * std::log10(102.0 / 255);
+    EXPECT_LT(rmsDb(stream) + effectGain, musicDb - 6) << "the shot stream must sit well under the music";
+    // The loudest 50 ms of each: repeated ticks under the music, the big
+    // events over it.
+    struct Case { const char* name; bool overMusic; };
+    for (const Case& c : {Case{"shot2", false}, Case{"graze", false}, Case{"item", false}, Case{"crash", true},
+                          Case{"error", true}, Case{"gekiha3", true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> s = effect(c.name);
+        ASSERT_FALSE(s.empty());
+        double loudest = LoudestRmsDb(s, kSeSampleRate) + effectGain;
+        if (c.overMusic) EXPECT_GT(loudest, musicDb + 3);
+        else EXPECT_LT(loudest, musicDb);
     }
 }

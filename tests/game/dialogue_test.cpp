@@ -399,7 +399,7 @@ TEST(DialogueLines, EveryConversationHasItsLinesInOrderBySpeaker) {
     }
     EXPECT_STREQ(SpeakerName(H), "Hiyori");
     EXPECT_STREQ(SpeakerName(P), "Petra");
-    EXPECT_STREQ(SpeakerName(U), "？？？");
+    EXPECT_STREQ(SpeakerName(U), "???");
     EXPECT_NE(LineOfStep(-502, 1), nullptr);
     EXPECT_EQ(LineOfStep(-502, 2), nullptr);
     EXPECT_EQ(LineOfStep(-314), nullptr);

@@ -1,0 +1,8 @@
+// The faces the game writes in at run time. Menus, numbers and headings are
+// pictures; the dialogue and the story are set in a proportional reading
+// face shipped with the data, at a size of their own.
+#pragma once
+
+// Draws UTF-8 text in the reading face at `size` pixels; in the default face
+// when the reading face is missing from the data.
+void DrawReadingText(int x, int y, const char* text, unsigned int colour, int size);
