@@ -1,4 +1,6 @@
 #include "app/Scene.h"
+#include "app/Launch.h"
+#include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"
@@ -6,9 +8,12 @@
 #include "front/scLoad.h"
 #include "front/scScenario.h"
 #include "front/scTitle.h"
+#include "game/Practice.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+
+int ScreenChoice = -1;
 
 scGame* StartRun(int state) {
     auto* game = new scGame();
@@ -27,6 +32,8 @@ Scene* CreateScene(int state) {
         case SceneLogo:
             return new scLoad();
         case SceneStory:
+            // A replay file or a practice on the command line follows the logo.
+            if (Scene* start = TakePendingStart()) return start;
             return new scScenario();
         case SceneTitle:
             return new scTitle();
@@ -37,6 +44,8 @@ Scene* CreateScene(int state) {
         case SceneGameFromTitle:
             NextScene = SceneGame;
             return StartRun(SceneGame);
+        case ScenePractice:
+            return StartPractice(PracticeChoice);
         default:
             return nullptr;
     }
@@ -74,7 +83,9 @@ int RunProgram() {
     SeVolume = 40;
     ResetKeyConfig();
     LoadSave();
-    SetWindowedMode(FullScreen == 0);
+    // --windowed / --fullscreen hold for this start only.
+    ShownFullScreen = ScreenChoice >= 0 ? ScreenChoice == 1 : FullScreen != 0;
+    SetWindowedMode(!ShownFullScreen);
     SetFilterMode(0);
     if (InitPlatform() == -1) return -1;
     SetDrawTarget(kBackBuffer);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ReplayPacer.h"
+#include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "platform/Platform.h"
@@ -83,6 +85,7 @@ void RunScene(Scene& scene) {
     f.framesInWindow = 0;
     f.remaining = f.last = f.carry = 0;
     f.phase = 0;
+    ReplayPacer pacer;
     while (!scene.Finished) {
         UpdateInput();
         if (PumpMessages() != 0) {
@@ -90,12 +93,20 @@ void RunScene(Scene& scene) {
             NextScene = SceneExit;
             return;
         }
+        HandleWindowKeys(scene);
+        if (scene.Finished) return;
+        // A replay watched fast still runs every frame; it only shows fewer.
+        const bool shown = pacer.BeginFrame(scene);
+        SetPresentSkipped(!shown);
         scene.Update();
-        LogPacing();
+        SetPresentSkipped(false);
+        if (shown) LogPacing();
         ClearSePlayed();
         if (scene.Finished) return;
         CountFrame(scene);
-        f.Wait();
+        const int waits = pacer.WaitsAfterFrame();
+        if (waits == 0) continue;
+        for (int i = 0; i < waits; ++i) f.Wait();
         f.last = GetTimeMicros();
     }
 }

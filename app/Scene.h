@@ -13,6 +13,7 @@ enum SceneNumber : int {
     SceneGame = 3,
     SceneGameStage2 = 4,
     SceneGameFromTitle = 6,
+    ScenePractice = 7,   // a practice fight (game/Practice.h)
 };
 
 extern int NextScene;
@@ -62,3 +63,5 @@ scGame* StartRun(int state);
 void RunSceneLoop();
 // The whole program: start-up, scene loop, shutdown. Returns the exit code.
 int RunProgram();
+// -1: the saved screen mode; 0 windowed, 1 full screen for this start only.
+extern int ScreenChoice;

@@ -1,4 +1,5 @@
 #include "game/Hud.h"
+#include "game/ReplayWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,6 +228,7 @@ void DrawHud(scGame& g) {
         float pulse = std::cos(static_cast<float>(g.drawCount) * 0.04f) * 50 + 170;
         SetBlendMode(BlendAlpha, static_cast<int>(pulse));
         DrawImage(480, 440, GetImage(esc), 1);
+        DrawWatchStatus(g);
     }
     SetBlendMode(BlendNone, 255);
 }

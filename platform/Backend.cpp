@@ -26,6 +26,7 @@ Backend g_chosenBackend = Backend::Window;
 bool g_running = false;
 Backend g_runningBackend = Backend::Window;
 bool g_quitRequested = false;
+bool g_focusLost = false;
 
 Backend BackendFromEnvironment() {
     const char* value = std::getenv("VELMORA_HEADLESS");
@@ -44,6 +45,7 @@ void HandleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quitRequested = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) g_focusLost = true;
         break;
     case SDL_KEYDOWN:
         if (!e.key.repeat) LatchKeyDown(e.key.keysym.scancode);
@@ -142,3 +144,11 @@ int PumpMessages() {
 }
 
 void RequestQuit() { g_quitRequested = true; }
+
+bool TakeFocusLost() {
+    const bool lost = g_focusLost;
+    g_focusLost = false;
+    return lost;
+}
+
+void SignalFocusLost() { g_focusLost = true; }

@@ -42,10 +42,21 @@ int PumpMessages();          // non-zero = quit requested
 // Makes PumpMessages report a quit request, as closing the window does (lets a
 // headless run exercise the quit path). Cleared by InitPlatform/ShutdownPlatform.
 void RequestQuit();
+// True once after the window lost the keyboard focus (seen by PumpMessages).
+bool TakeFocusLost();
+// Reports a focus loss as the window would (headless tests).
+void SignalFocusLost();
 constexpr int kBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();
 void PresentFrame();
+// While skipped, PresentFrame shows nothing: a frame is drawn but not shown
+// (fast-forward). The last shown picture stays.
+void SetPresentSkipped(bool skipped);
+// Called by every window present after the frame is copied to the window and
+// before it is shown; draws there land on the window only, never in the
+// picture SaveScreenPng reads (nullptr: none).
+void SetPresentOverlay(void (*draw)());
 
 // ---- Images -------------------------------------------------------------
 // Paths are written with '\' separators ("graphic\\chara\\hiyori_c.png").
