@@ -1,6 +1,8 @@
 #include "game/Practice.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -27,6 +29,9 @@ int32_t FightFrame(int fight) {
 }
 
 int FightStage(int fight) { return fight == PracticeBoss1 || fight == PracticeBoss2 ? 1 : 2; }
+
+// The mid-boss comes thirty frames after its omen; every boss at once.
+constexpr size_t kFightWithin = 40;
 
 const char* const kDifficultyNames[3] = {"N", "H", "EX"};
 }  // namespace
@@ -78,8 +83,10 @@ scPractice::scPractice(int f) : fight(f), fightFrame(FightFrame(f)) {
 bool scPractice::FightOver() const {
     if (mode > 0 || stage == 4) return true;
     if (tally.fightSeen) return TimelineResumeFrame == 0;
-    // The timeline went past the fight and nothing holds it: no fight here.
-    return mode == ModePlay && stageFrame >= fightFrame + 40 && TimelineResumeFrame == 0;
+    // Forty frames on, nothing holds the timeline: the fight never came (a
+    // boss without an entry yet). Only a live practice asks, so its recording
+    // counts the frames.
+    return inputLog.size() >= kFightWithin && TimelineResumeFrame == 0;
 }
 
 void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) {
@@ -159,6 +166,12 @@ void scPractice::ResultFrame() {
         file.start = StartOfPracticeFight(fight);
         file.record.difficultyCode = Difficulty + 1;
         file.record.score = score;
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        file.record.year = local.tm_year + 1900;
+        file.record.month = local.tm_mon + 1;
+        file.record.day = local.tm_mday;
         file.record.inputs = inputLog;
         file.record.seeds = seedLog;
         const std::string path = folder.empty() ? "" : DatedFileName(folder, "practice-", ".vrp");
@@ -169,6 +182,11 @@ void scPractice::ResultFrame() {
             PlaySe(SeCancel);
         }
     }
+}
+
+bool PracticeOver(const scGame& game) {
+    const auto* practice = dynamic_cast<const scPractice*>(&game);
+    return practice && practice->FightOver();
 }
 
 scGame* StartPractice(int fight) {

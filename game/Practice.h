@@ -62,5 +62,8 @@ private:
     void ResultFrame();
 };
 
+// True once the practice `game` has played its fight out (false for a run).
+bool PracticeOver(const scGame& game);
+
 // Creates the practice run for `fight` and makes it CurrentGame.
 scGame* StartPractice(int fight);
