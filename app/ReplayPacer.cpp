@@ -5,7 +5,8 @@
 #include "game/scGame.h"
 
 bool ReplayPacer::BeginFrame(const Scene& scene) {
-    const bool playback = PlaybackSlot != 0 && CurrentGame != nullptr && &scene == CurrentGame;
+    // Only a run exists while PlaybackSlot is set: the title clears it first.
+    const bool playback = PlaybackSlot != 0 && CurrentGame != nullptr;
     if (!playback) {
         fast8_ = false;
         speed_ = WatchNormal;
