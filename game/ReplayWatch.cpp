@@ -43,5 +43,7 @@ void DrawWatchStatus(const scGame& g) {
     char text[64];
     const char* speed = WatchSpeedNow == WatchHalf ? "x0.5" : WatchSpeedNow == WatchFast8 ? "x8" : "x4";
     std::snprintf(text, sizeof text, "%s  %d/%d", speed, g.replayFrame + 1, PlaybackFrameCount());
+    // Opaque whatever the marker's pulse left set.
+    SetBlendMode(BlendNone, 255);
     DrawText(470, 420, text, GetColor(255, 255, 255), GetColor(0, 0, 0));
 }
