@@ -1,6 +1,5 @@
 #include "app/Launch.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

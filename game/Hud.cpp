@@ -1,5 +1,4 @@
 #include "game/Hud.h"
-#include "game/ReplayWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
+#include "game/ReplayWatch.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"

@@ -7,7 +7,6 @@
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
-#include "core/ScreenHelpers.h"
 #include "core/UserFiles.h"
 #include "game/EndScreens.h"
 #include "platform/Platform.h"
