@@ -1,11 +1,13 @@
 # The two set-up commands of the README:
 #   make play   install what is missing, build, generate the assets, start the game
 #   make test   the same set-up, then the whole suite through CTest
+#   make install PREFIX=DIR   build, then install the game under DIR
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+PREFIX ?= /usr/local
 
-.PHONY: play test deps configure build clean
+.PHONY: play test install deps configure build clean
 
 deps:
 	@tools/install-deps.sh
@@ -21,6 +23,9 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

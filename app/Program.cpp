@@ -1,4 +1,6 @@
 #include "app/Scene.h"
+#include "app/Launch.h"
+#include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"
@@ -6,14 +8,19 @@
 #include "front/scLoad.h"
 #include "front/scScenario.h"
 #include "front/scTitle.h"
+#include "game/Practice.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+
+int ScreenChoice = -1;
 
 Scene* CreateScene(int state) {
     switch (state) {
         case SceneLogo:
             return new scLoad();
         case SceneStory:
+            // A replay file or a practice on the command line follows the logo.
+            if (Scene* start = TakePendingStart()) return start;
             return new scScenario();
         case SceneTitle:
             return new scTitle();
@@ -24,6 +31,8 @@ Scene* CreateScene(int state) {
         case SceneGameFromTitle:
             NextScene = SceneGame;
             return StartRun(SceneGame);
+        case ScenePractice:
+            return StartPractice(PracticeChoice);
         default:
             return nullptr;
     }
@@ -61,7 +70,9 @@ int RunProgram() {
     // Also locks global.sav for this process: a second game started in the
     // same folder plays without saving rather than write over this one's.
     BeginSaveSession();
-    SetWindowedMode(FullScreen == 0);
+    // --windowed / --fullscreen hold for this start only.
+    ShownFullScreen = ScreenChoice >= 0 ? ScreenChoice == 1 : FullScreen != 0;
+    SetWindowedMode(!ShownFullScreen);
     SetFilterMode(0);
     if (InitPlatform() == -1) return -1;
     SetDrawTarget(kBackBuffer);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ReplayPacer.h"
+#include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "platform/Platform.h"
@@ -75,13 +77,15 @@ void LogPacing() {
 }
 }  // namespace
 
-bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate) {
+bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate,
+               const std::function<bool()>& beforeUpdate) {
     UpdateInput();
     if (PumpMessages() != 0) {
         scene.Finished = true;
         NextScene = SceneExit;
         return false;
     }
+    if (beforeUpdate && !beforeUpdate()) return true;
     scene.Update();
     if (afterUpdate) afterUpdate();
     ClearSePlayed();
@@ -95,11 +99,29 @@ void RunScene(Scene& scene) {
     f.framesInWindow = 0;
     f.remaining = f.last = f.carry = 0;
     f.phase = 0;
+    ReplayPacer pacer;
     while (!scene.Finished) {
-        if (!StepFrame(scene, LogPacing)) return;
+        bool shown = true;
+        const bool alive = StepFrame(
+            scene,
+            [&] {
+                SetPresentSkipped(false);
+                if (shown) LogPacing();
+            },
+            [&] {
+                HandleWindowKeys(scene);
+                if (scene.Finished) return false;
+                // A replay watched fast still runs every frame; it only shows fewer.
+                shown = pacer.BeginFrame(scene);
+                SetPresentSkipped(!shown);
+                return true;
+            });
+        if (!alive) return;
         if (scene.Finished) return;
         CountFrame(scene);
-        f.Wait();
+        const int waits = pacer.WaitsAfterFrame();
+        if (waits == 0) continue;
+        for (int i = 0; i < waits; ++i) f.Wait();
         f.last = GetTimeMicros();
     }
 }

@@ -12,6 +12,7 @@ enum SceneNumber : int {
     SceneGame = 3,
     SceneGameStage2 = 4,
     SceneGameFromTitle = 6,
+    ScenePractice = 7,   // a practice fight (game/Practice.h)
 };
 
 extern int NextScene;
@@ -51,8 +52,11 @@ public:
 // `afterUpdate` (if any) runs between Update and the clearing, when the marks
 // still tell what sounded. False when the window asked to quit: the scene is
 // then finished, NextScene is SceneExit and Update did not run. The runner,
-// velmora-sim and the test drivers all step frames with it.
-bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate = {});
+// velmora-sim and the test drivers all step frames with it. `beforeUpdate`
+// (if any) runs after the messages; when it returns false Update is skipped
+// (the window's own keys may have finished the scene).
+bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate = {},
+               const std::function<bool()>& beforeUpdate = {});
 // One frame of the runner's bookkeeping after Update (the frame-rate window).
 void CountFrame(Scene& scene);
 // Runs the scene until it sets Finished.
@@ -64,3 +68,5 @@ Scene* CreateScene(int state);
 void RunSceneLoop();
 // The whole program: start-up, scene loop, shutdown. Returns the exit code.
 int RunProgram();
+// -1: the saved screen mode; 0 windowed, 1 full screen for this start only.
+extern int ScreenChoice;

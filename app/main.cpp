@@ -1,3 +1,3 @@
-#include "app/Scene.h"
+#include "app/Launch.h"
 
-int main() { return RunProgram(); }
+int main(int argc, char** argv) { return LaunchMain(argc, argv); }

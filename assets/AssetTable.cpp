@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "AppIcon.h"
 #include "Boss1.h"
 #include "Boss2.h"
 #include "Bullets.h"
@@ -203,6 +204,10 @@ std::vector<PictureSpec> BuildPictures() {
         p.height = effects[i - 1].h;
         p.reason = effects[i - 1].reason;
         p.paint = [i](Canvas& c) { PaintEnemyEffect(c, i); };
+    }
+    for (int size : kAppIconSizes) {
+        const std::string n = std::to_string(size);
+        t.Add("icons/hicolor/" + n + "x" + n + "/apps/velmora.png", size, size, "desktop icon of the installed game (freedesktop icon theme size)", PaintAppIcon);
     }
     return t.rows;
 }

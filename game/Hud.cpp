@@ -8,6 +8,7 @@
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
+#include "game/ReplayWatch.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -225,6 +226,7 @@ void DrawHud(scGame& g) {
         float pulse = std::cos(static_cast<float>(g.drawCount) * 0.04f) * 50 + 170;
         SetBlendMode(BlendAlpha, static_cast<int>(pulse));
         DrawImage(480, 440, GetImage(esc), 1);
+        DrawWatchStatus(g);
     }
     SetBlendMode(BlendNone, 255);
 }

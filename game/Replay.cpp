@@ -9,6 +9,7 @@
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/Save.h"
+#include "game/PlaybackSource.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
@@ -28,7 +29,7 @@ void scGame::RecordFrame() {
 
 bool scGame::PlaybackFrame() {
     replayFrame += 1;
-    const ReplaySlot* slot = PlaybackSlot >= 1 && PlaybackSlot <= 5 ? &ReplaySlots[PlaybackSlot - 1] : nullptr;
+    const ReplaySlot* slot = PlaybackRecord();
     // A slot whose two logs differ in length plays as far as both reach.
     size_t frames = slot ? std::min(slot->inputs.size(), slot->seeds.size()) : 0;
     if (Held(BtnEsc) || static_cast<size_t>(replayFrame) >= frames) {

@@ -28,6 +28,7 @@ Backend g_chosenBackend = Backend::Window;
 bool g_running = false;
 Backend g_runningBackend = Backend::Window;
 bool g_quitRequested = false;
+bool g_focusLost = false;
 
 Backend BackendFromEnvironment() {
     const char* value = std::getenv("VELMORA_HEADLESS");
@@ -46,6 +47,7 @@ void HandleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quitRequested = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) g_focusLost = true;
         break;
     case SDL_KEYDOWN:
         if (!e.key.repeat) LatchKeyDown(e.key.keysym.scancode);
@@ -188,3 +190,11 @@ int PumpMessages() {
 bool QuitRequested() { return g_quitRequested; }
 
 void RequestQuit(bool on) { g_quitRequested = on; }
+
+bool TakeFocusLost() {
+    const bool lost = g_focusLost;
+    g_focusLost = false;
+    return lost;
+}
+
+void SignalFocusLost() { g_focusLost = true; }

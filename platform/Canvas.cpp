@@ -106,6 +106,9 @@ bool ReadShown(const SDL_Rect& rect, void* pixels, int pitch) {
     return rc == 0;
 }
 
+bool g_presentSkipped = false;
+void (*g_presentOverlay)() = nullptr;
+
 void PresentToWindow() {
     SDL_SetRenderTarget(g_renderer, g_shown);
     SDL_RenderCopy(g_renderer, g_target, nullptr, nullptr);
@@ -120,6 +123,8 @@ void PresentToWindow() {
     SDL_SetTextureScaleMode(g_shown, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
     SDL_RenderCopy(g_renderer, g_shown, nullptr, &dst);
+    // Drawn on the window only: never part of the picture SaveScreenPng reads.
+    if (g_presentOverlay) g_presentOverlay();
     SDL_RenderPresent(g_renderer);
     SDL_SetRenderTarget(g_renderer, g_target);
 }
@@ -202,8 +207,12 @@ void ClearScreen() {
     SDL_RenderClear(g_renderer);
 }
 
+void SetPresentSkipped(bool skipped) { g_presentSkipped = skipped; }
+
+void SetPresentOverlay(void (*draw)()) { g_presentOverlay = draw; }
+
 void PresentFrame() {
-    if (!g_drawActive) return;
+    if (!g_drawActive || g_presentSkipped) return;
     if (g_target) {
         PresentToWindow();
         return;

@@ -15,15 +15,30 @@ void SetArchiveExtension(const char* ext);
 void SetWaitVSync(bool on);
 void SetWindowedMode(bool windowed);
 int SetScreenMode(int w, int h, int bits, int hz);
+// Root folder of the asset tree. Default: "<directory of the executable>/data";
+// an installed game points it at its shared data folder.
+void SetAssetRoot(const char* dir);
+const char* GetAssetRoot();
+// Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
+int SaveScreenPng(const char* path);
 int InitPlatform();          // 0 ok, -1 failure
 void ShutdownPlatform();
 int PumpMessages();          // non-zero = quit requested
 // The quit request as the last pump left it, without pumping.
 bool QuitRequested();
+// True once after the window lost the keyboard focus (seen by PumpMessages).
+bool TakeFocusLost();
 constexpr int kBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();
 void PresentFrame();
+// While skipped, PresentFrame shows nothing: a frame is drawn but not shown
+// (fast-forward). The last shown picture stays.
+void SetPresentSkipped(bool skipped);
+// Called by every window present after the frame is copied to the window and
+// before it is shown; draws there land on the window only, never in the
+// picture SaveScreenPng reads (nullptr: none).
+void SetPresentOverlay(void (*draw)());
 
 // ---- Images -------------------------------------------------------------
 // Paths are written with '\' separators ("graphic\\chara\\hiyori_c.png").

@@ -20,22 +20,18 @@ Backend GetBackend();
 // Renders draws into the off-screen picture from now on (Offscreen/Headless only),
 // or stops doing so. Lets a headless run render just the frames it screenshots.
 void SetOffscreenRendering(bool on);
-// Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
-int SaveScreenPng(const char* path);
 // Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
 // 0 = ok, -1 = outside the screen or no picture.
 int ReadScreenPixel(int x, int y, unsigned* rgb);
 
-// ---- Assets -----------------------------------------------------------------
-// Root folder of the asset tree. Default: "<directory of the executable>/data".
-void SetAssetRoot(const char* dir);
-const char* GetAssetRoot();
 
 // ---- Window -------------------------------------------------------------------
 // Makes PumpMessages report a quit request, as closing the window does (lets a
 // headless run exercise the quit path); false withdraws it. Cleared by
 // InitPlatform/ShutdownPlatform.
 void RequestQuit(bool on = true);
+// Reports a focus loss as the window would (headless tests).
+void SignalFocusLost();
 
 // ---- Sound ------------------------------------------------------------------
 // Headless bookkeeping: how often a handle was started.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The whole test suite built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks and any UB report fail it), including the
-# 200,000-frame soak; then the libFuzzer targets for a fixed number of runs.
+# 200,000-frame soak; then the libFuzzer targets (save file, input script,
+# replay file) for a fixed number of runs.
 # The same build's golden traces go to $BUILD/traces for tools/ci-traces.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,13 +12,14 @@ JOBS=${JOBS:-$(nproc)}
 # target writes and reads a file on every run).
 FUZZ_SAVE_RUNS=${FUZZ_SAVE_RUNS:-20000}
 FUZZ_SCRIPT_RUNS=${FUZZ_SCRIPT_RUNS:-500000}
+FUZZ_REPLAY_RUNS=${FUZZ_REPLAY_RUNS:-200000}
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
     -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON \
     -DVELMORA_BUILD_ASSETS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target velmora_tests velmora-sim fuzz_LoadSave fuzz_InputScript
+cmake --build "$BUILD" -j "$JOBS" --target velmora_tests velmora-sim fuzz_LoadSave fuzz_InputScript fuzz_ReplayFile
 # The pictures and sounds of the main build (make test made them).
 [ -d build/data ] && ln -sfn "$PWD/build/data" "$BUILD/data"
 
@@ -48,4 +50,14 @@ grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-save.log" | tail -2
 "$BUILD/fuzz_InputScript" -runs="$FUZZ_SCRIPT_RUNS" "${fuzz_opts[@]}" -max_len=4096 "$corpus/script" 2>"$BUILD/fuzz-script.log" ||
     { tail -40 "$BUILD/fuzz-script.log"; exit 1; }
 grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-script.log" | tail -2
+
+echo "== fuzzing the replay-file reader ($FUZZ_REPLAY_RUNS runs)"
+# Seeds: a short practice (no boss-2 entry yet: forty frames) and a slot of
+# the goldens as files.
+mkdir -p "$corpus/replay"
+"$BUILD/velmora-sim" run --practice 2 --difficulty N --out "$corpus/replay/short.vrp" >/dev/null
+"$BUILD/velmora-sim" export --save tests/data/golden.sav --slot 0 --out "$corpus/replay/golden0.vrp" >/dev/null
+"$BUILD/fuzz_ReplayFile" -runs="$FUZZ_REPLAY_RUNS" "${fuzz_opts[@]}" -max_len=262144 "$corpus/replay" 2>"$BUILD/fuzz-replay.log" ||
+    { tail -40 "$BUILD/fuzz-replay.log"; exit 1; }
+grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-replay.log" | tail -2
 rm -rf /dev/shm/velmora_fuzz_save_*

@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 
 #include "app/Scene.h"
@@ -16,8 +17,10 @@ void InitHeadlessPlatform() {
     if (done) return;
     done = true;
     SimInitPlatform();
-    // Tests must never touch a global.sav in the working directory.
-    SavePath = ::testing::TempDir() + "velmora_test_global.sav";
+    // Tests must never touch a global.sav in the working directory, nor one
+    // of another test process: CTest runs them side by side, and a fixture
+    // that removes its file would pull it from under its neighbour.
+    SavePath = ::testing::TempDir() + "velmora_test_global_" + std::to_string(getpid()) + ".sav";
 }
 
 void ResetRunGlobals() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "tools/sim/StateDump.h"
 #include "tools/sim/Sim.h"

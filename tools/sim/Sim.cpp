@@ -16,6 +16,7 @@
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "game/Dialogue.h"
+#include "game/Practice.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -261,7 +262,7 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     CSRand(o.seed);
     int state = o.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = state;
-    scGame* game = StartRun(state);
+    scGame* game = o.practice ? StartPractice(o.practice) : StartRun(state);
     // The first Update increments stageFrame and so evaluates startFrame.
     if (o.startFrame > 0) game->stageFrame = static_cast<int32_t>(o.startFrame - 1);
 
@@ -284,6 +285,7 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         // Without --frames a live run ends with the run itself, unless the
         // script goes on into the end-of-run screens' menus.
         if (o.frames <= 0 && o.playbackSlot == 0 && RunOver(*game) && (bot || frame >= scriptFrames)) break;
+        if (o.practice && o.playbackSlot == 0 && PracticeOver(*game)) break;
     }
     out << "{\"type\":\"end\",\"frames\":" << frame << ",\"finished\":" << (game->Finished ? "true" : "false")
         << ",\"nextScene\":" << NextScene << ",\"stage\":" << game->stage << ",\"stageFrame\":" << game->stageFrame
@@ -319,6 +321,7 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << SimUsage;
         return 0;
     }
+    if (int rc = 0; SimReplayFileCommand(argc, argv, out, err, rc)) return rc;
     SimOptions options;
     std::string error;
     if (!ParseSimArgs(argc, argv, options, error)) {

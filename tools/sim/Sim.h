@@ -36,6 +36,9 @@ struct SimOptions {
     // instead of a live run, and look at the scene after every frame.
     int playbackSlot = 0;
     std::function<void(int64_t frame, scGame& game)> afterFrame;
+    // A practice of this fight (game/Practice.h) instead of a run; a live one
+    // stops once the fight is over (tools/sim/SimReplayFile.cpp).
+    int practice = 0;
 };
 
 constexpr int64_t kDefaultFrameLimit = 100000;
@@ -86,3 +89,8 @@ void SimInitPlatform();
 void HoldKeysFor(int buttons);
 
 extern const char* const SimUsage;
+
+// Replay files (tools/sim/SimReplayFile.cpp): export, import, play --replay,
+// verify --replay and run --practice. True when the command line is one of
+// these; `rc` is then its exit code.
+bool SimReplayFileCommand(int argc, char** argv, std::ostream& out, std::ostream& err, int& rc);

@@ -1,0 +1,31 @@
+#include "app/ReplayPacer.h"
+
+#include "app/Scene.h"
+#include "game/ReplayWatch.h"
+#include "game/scGame.h"
+
+bool ReplayPacer::BeginFrame(const Scene& scene) {
+    // Only a run exists while PlaybackSlot is set: the title clears it first.
+    const bool playback = PlaybackSlot != 0 && CurrentGame != nullptr;
+    if (!playback) {
+        fast8_ = false;
+        speed_ = WatchNormal;
+    } else {
+        speed_ = ChooseWatchSpeed(ReadWatchKeys(), fast8_);
+    }
+    WatchSpeedNow = speed_;
+    if (speed_ <= 1) {
+        sinceShown_ = 0;
+        shown_ = true;
+    } else {
+        sinceShown_ += 1;
+        shown_ = sinceShown_ >= speed_;
+        if (shown_) sinceShown_ = 0;
+    }
+    return shown_;
+}
+
+int ReplayPacer::WaitsAfterFrame() const {
+    if (speed_ == WatchHalf) return 2;
+    return shown_ ? 1 : 0;
+}

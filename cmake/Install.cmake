@@ -1,0 +1,13 @@
+# The installed game: the executable in bin, the generated data under
+# share/velmora/data (where the game looks when it finds no data beside
+# itself), the icons in the hicolor theme, the desktop entry, the AppStream
+# metadata and the manual page.
+include(GNUInstallDirs)
+
+install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${VELMORA_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/data
+        PATTERN icons EXCLUDE PATTERN "*.stamp" EXCLUDE)
+install(DIRECTORY ${VELMORA_DATA_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/org.velmora.Velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/org.velmora.Velmora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/velmora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

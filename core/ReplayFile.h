@@ -1,0 +1,60 @@
+// Replay files (.vrp): one replay of its own, to share a run outside
+// global.sav. Little-endian:
+//
+//   offset  size  field
+//        0     4  magic "VLRP"
+//        4     4  format version (1)
+//        8     4  start point: 1 stage 1, 2 stage 2, 11/12/13 practice of
+//                 boss 1/2/3, 14 practice of the mid-boss
+//       12     4  difficulty code: 1 N, 2 H, 3 EX
+//       16     4  score
+//       20    12  year, month, day of the recording
+//       32     1  cleared (0 or 1)
+//       33     3  zero
+//       36     4  n, the number of frames (1 to kMaxReplayFileFrames)
+//       40    8n  per frame: input word, then seed
+//   40 + 8n    4  CRC-32 (zlib) of every byte before it
+//
+// The reader takes exactly that many bytes and refuses anything else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Save.h"
+
+enum ReplayStart : int32_t {
+    StartStage1 = 1,
+    StartStage2 = 2,
+    StartPracticeBoss1 = 11,
+    StartPracticeBoss2 = 12,
+    StartPracticeBoss3 = 13,
+    StartPracticeMidBoss = 14,
+};
+
+inline constexpr uint32_t kReplayFileVersion = 1;
+// About eighteen hours of play: far beyond any run, small enough to read whole.
+inline constexpr uint32_t kMaxReplayFileFrames = 4000000;
+inline constexpr size_t kReplayFileHeaderSize = 40;
+
+struct ReplayFile {
+    int32_t start = StartStage1;
+    // The slot record: stage2Start follows from the start point.
+    ReplaySlot record;
+
+    bool IsPractice() const { return start >= StartPracticeBoss1 && start <= StartPracticeMidBoss; }
+};
+
+// The file of a used replay slot (a run from stage 1 or 2).
+ReplayFile ReplayFileFromSlot(const ReplaySlot& slot);
+
+std::vector<uint8_t> EncodeReplayFile(const ReplayFile& file);
+// Checks everything before taking anything: on failure `out` is unchanged and
+// `error` says what is wrong.
+bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::string& error);
+
+// Reads at most the largest valid file's bytes.
+bool ReadReplayFile(const std::string& path, ReplayFile& out, std::string& error);
+// Writes beside `path` and renames over it, so a failed write leaves no half file.
+bool WriteReplayFile(const std::string& path, const ReplayFile& file, std::string& error);

@@ -1,0 +1,15 @@
+// Where a playback reads its frames: a replay slot of global.sav, or a
+// replay file opened on the command line (PlaybackSlot = kFilePlaybackSlot).
+#pragma once
+
+#include "core/ReplayFile.h"
+
+inline constexpr int kFilePlaybackSlot = 6;
+
+// The replay file being watched; only read while PlaybackSlot is kFilePlaybackSlot.
+extern ReplayFile PlaybackFile;
+
+// The record the current playback reads, nullptr when none.
+const ReplaySlot* PlaybackRecord();
+// Frames the current playback holds (0 when none).
+int PlaybackFrameCount();

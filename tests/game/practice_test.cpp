@@ -1,0 +1,109 @@
+// Practice runs in the scene itself: the result screen and its three keys,
+// the replay file it writes, and the retry that stays a practice.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Scene.h"
+#include "core/Input.h"
+#include "core/ReplayFile.h"
+#include "core/Save.h"
+#include "game/Practice.h"
+#include "game/scGame.h"
+#include "run/PhaseIds.h"
+#include "support/GameFixture.h"
+#include "support/SimCall.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PracticeRun : public GameFixture {
+protected:
+    fs::path dir;
+    std::string savedPath;
+    void SetUp() override {
+        GameFixture::SetUp();
+        savedPath = SavePath;
+        dir = fs::temp_directory_path() / ("velmora-practice-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        SavePath = (dir / "global.sav").string();
+    }
+    void TearDown() override {
+        SavePath = savedPath;
+        fs::remove_all(dir);
+        GameFixture::TearDown();
+    }
+    scPractice* Start(int fight) {
+        delete game;
+        CurrentGame = nullptr;
+        game = StartPractice(fight);
+        return static_cast<scPractice*>(game);
+    }
+};
+
+// Boss 2 has no entry in this game yet: its practice is over within forty
+// frames, which makes a short run through the result screen.
+TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
+    scPractice* p = Start(PracticeBoss2);
+    Frames(40, BtnShot);
+    EXPECT_TRUE(p->FightOver());
+    EXPECT_FALSE(p->tally.fightSeen);
+    const size_t recorded = p->inputLog.size();
+    Frames(40);
+    EXPECT_TRUE(p->over);
+    EXPECT_EQ(p->inputLog.size(), recorded) << "the result screen records nothing";
+    Frame(BtnBomb);
+    ASSERT_FALSE(p->savedReplay.empty());
+    EXPECT_EQ(fs::path(p->savedReplay).parent_path(), dir / "replays");
+    Frame(0);
+    Frame(BtnBomb);   // once only
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "replays"), fs::directory_iterator()), 1);
+
+    ReplayFile f;
+    std::string error;
+    ASSERT_TRUE(ReadReplayFile(p->savedReplay, f, error)) << error;
+    EXPECT_EQ(f.start, StartPracticeBoss2);
+    EXPECT_EQ(f.record.inputs, p->inputLog);
+    SimOutcome verify = RunSim({"verify", "--replay", p->savedReplay});
+    EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
+
+    Frame(BtnEsc);
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(NextScene, SceneTitle);
+    EXPECT_FALSE(fs::exists(dir / "global.sav")) << "practice writes no global.sav";
+}
+
+TEST_F(PracticeRun, FireOnTheResultScreenAndRetryFromPauseStayPractice) {
+    Start(PracticeBoss3);
+    Frames(41);
+    Frames(40, BtnShot);   // held through the result screen's first frames: ignored
+    EXPECT_FALSE(game->Finished);
+    Frame(0);
+    Frame(BtnShot);
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(NextScene, ScenePractice);
+
+    Start(PracticeBoss1);
+    Frames(5);
+    Frame(BtnPause);
+    Frames(12);
+    Frame(BtnDown);   // the cursor to "retry"
+    Frames(30);
+    Frame(BtnShot);
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(NextScene, ScenePractice) << "retry starts the practice again, not a run";
+}
+
+TEST(PracticeTally, AttackPhasesAreTheOnesThatPayABonus) {
+    for (int32_t id : {kBoss1First, kBoss1Forth, kBoss2First, kBoss2Third, kBoss2Sixth, kBoss3First, kBoss3Eighth})
+        EXPECT_TRUE(IsAttackPhase(id)) << id;
+    for (int32_t id : {kNoPhase, kBoss1Start, kBoss1FirstToSecond, kBoss1END, kBoss1ENDDropped, kBoss2Start,
+                       kBoss2FifthToSixth, kBoss2END, kBoss3Start, kBoss3SeventhToEighth, kBoss3End})
+        EXPECT_FALSE(IsAttackPhase(id)) << id;
+}
+
+}  // namespace
