@@ -14,7 +14,9 @@
 #include "bosses/boss2/Boss2Second.h"
 #include "bosses/boss2/Boss2Sixth.h"
 #include "bosses/boss2/Boss2Third.h"
+#include "core/Assets.h"
 #include "core/Input.h"
+#include "platform/Platform.h"
 #include "tools/sim/StateDump.h"
 
 namespace bosses_test {
@@ -43,7 +45,11 @@ protected:
 TEST_F(Boss2EntryTest, StageRuleHoldsTheTimelineAndTheMeetingMovesHerOnlyThroughTheEntrance) {
     TimelineResumeFrame = 0;
     game->stageFrame = 16169;
+    PlayBgm(BgmStage1);
+    ASSERT_GT(MusicSlots[BgmBoss1].handle, 0);
     Frame();   // 16170: she enters and moves once in the same frame
+    EXPECT_EQ(1, IsSoundPlaying(MusicSlots[BgmBoss1].handle)) << "her music, from Boss1.ogg";
+    EXPECT_EQ(0, IsSoundPlaying(MusicSlots[BgmStage1].handle));
     EXPECT_EQ(16171, TimelineResumeFrame);
     EXPECT_EQ(16170, game->stageFrame) << "no frame is added after the rule";
     EXPECT_EQ(101, game->bossPhaseId);
