@@ -208,5 +208,76 @@ TEST_F(Boss2SixthScriptTest, PairVolleysWalkTheirSeedThroughSixValues) {
     EXPECT_EQ(3, s->Movement());
 }
 
+// The sixth attack's random parts are real divisions too: the corner fans
+// turn by Random(1000) / 100 (0 to 10 degrees in hundredths), the launched
+// options drop to the side at 80 + Random(200) / 10, the lobs fly out at
+// Random(1000) / 700 (0 to 1.43).
+TEST_F(Boss2SixthScriptTest, RandomPartsAreRealDivisions) {
+    SimInvincible = true;
+    auto fractional = [](double v) { return v != std::floor(v); };
+
+    Boss2Sixth* corners = At(0, 9, 1);
+    corners->hp = 20000;
+    corners->timeLeft = 5900;
+    int fans = 0, fanFractions = 0;
+    for (int i = 0; i < 30 * 20; ++i) {
+        Frame();
+        for (CBullet* b : Fresh()) {
+            if (b->kind < 10 || b->kind > 13) continue;
+            const int k = b->kind - 10;
+            // a + 90 k + 40 + the turn, the spread a a multiple of 20 from -40.
+            const double turn = std::fmod(b->angle - 90 * k + 1000, 20);
+            EXPECT_LE(turn, 10 + 1e-9);
+            EXPECT_NEAR(std::round(turn * 100), turn * 100, 1e-6);
+            ++fans;
+            fanFractions += fractional(turn);
+        }
+    }
+    EXPECT_GT(fans, 10);
+    EXPECT_GT(fanFractions, fans / 2);
+    delete corners;
+
+    int launched = 0, sideFractions = 0;
+    for (int round = 0; round < 10; ++round) {
+        Boss2Sixth* launches = At(2, 10, 1);
+        Frame();
+        for (int i = 0; i < 8; ++i) {
+            const Boss2Option& o = launches->option[i];
+            if (!o.active) continue;
+            ++launched;
+            double side = o.shotAngle - o.angle - 80;
+            if (side < 0) side += 180;   // the second of a pair drops to the other side
+            EXPECT_GE(side, 0.0);
+            EXPECT_LE(side, 20.0);
+            EXPECT_NEAR(std::round(side * 10), side * 10, 1e-6);
+            sideFractions += fractional(side);
+        }
+        delete launches;
+    }
+    EXPECT_EQ(20, launched);
+    EXPECT_GT(sideFractions, 10);
+
+    Boss2Sixth* fortress = At(3, 14, 1, 1);
+    fortress->hp = 900;
+    fortress->option[8].x = -210;   // on their posts
+    fortress->option[8].y = 200;
+    fortress->option[9].x = 210;
+    fortress->option[9].y = 200;
+    int lobs = 0, lobFractions = 0;
+    for (int i = 0; i < 200; ++i) {
+        Frame();
+        for (CBullet* b : Fresh()) {
+            if (b->kind != 33 || b->x > 0) continue;   // from option 8, thrown to the right
+            ++lobs;
+            EXPECT_GE(b->angle, 0.0);   // vx
+            EXPECT_LE(b->angle, 1000 / 700.0);
+            EXPECT_NEAR(std::round(b->angle * 700), b->angle * 700, 1e-6);
+            lobFractions += fractional(b->angle);
+        }
+    }
+    EXPECT_GT(lobs, 5);
+    EXPECT_GT(lobFractions, lobs / 2);
+}
+
 }  // namespace
 }  // namespace bosses_test
