@@ -10,8 +10,8 @@
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "bosses/boss2/CBoss2SixthBullets.h"
 #include "core/Assets.h"
-#include "platform/Platform.h"
 #include "game/scGame.h"
+#include "platform/Platform.h"
 #include "player/CMyShip.h"
 
 // clang-format off
@@ -65,7 +65,7 @@ bool Boss2Sixth::Play(int level) {
     Tick();
     const SixthNumbers& n = kSixth[level];
     switch (Movement()) {
-        case 0: CornerGuns(level, n); break;
+        case 0: CornerGuns(n); break;
         case 1: EdgesAndBeams(level, n); break;
         case 2: Launches(level, n); break;
         default: Fortress(level, n); break;
@@ -79,7 +79,7 @@ bool Boss2Sixth::Play(int level) {
 
 // ---- Movement 0: corner guns ----
 
-void Boss2Sixth::CornerGuns(int level, const SixthNumbers& n) {
+void Boss2Sixth::CornerGuns(const SixthNumbers& n) {
     Flankers(n.w0);
     const uint32_t r = frame % 150;
     if (r > 20) {
@@ -138,7 +138,6 @@ void Boss2Sixth::CornerGuns(int level, const SixthNumbers& n) {
             break;
         default: break;
     }
-    (void)level;
 }
 
 // ---- Movement 2: launched options ----

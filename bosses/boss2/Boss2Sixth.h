@@ -44,7 +44,7 @@ private:
     // Options 8 and 9 at (x + w, y) and (x - w, y).
     void Flankers(double w);
 
-    void CornerGuns(int level, const SixthNumbers& n);
+    void CornerGuns(const SixthNumbers& n);
     // Movement 1 (Boss2SixthRoute.cpp).
     void EdgesAndBeams(int level, const SixthNumbers& n);
     void EdgeRunners();

@@ -8,8 +8,8 @@
 #include "bosses/boss2/CBoss2ForthBullet.h"
 #include "bosses/boss2/CBoss2SixthBullets.h"
 #include "core/Assets.h"
-#include "platform/Platform.h"
 #include "game/Pools.h"
+#include "platform/Platform.h"
 #include "player/CMyShip.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "core/Assets.h"
-#include "platform/Platform.h"
 #include "game/scGame.h"
+#include "platform/Platform.h"
 #include "player/CMyShip.h"
 
 namespace {
