@@ -11,6 +11,7 @@
 #include "bosses/boss2/Boss2Fifth.h"
 #include "bosses/boss2/Boss2First.h"
 #include "bosses/boss2/Boss2Forth.h"
+#include "bosses/boss2/Boss2Second.h"
 #include "bosses/boss2/Boss2Sixth.h"
 #include "bosses/boss2/Boss2Third.h"
 #include "bosses/boss2/CBoss2Bullet.h"
@@ -110,6 +111,26 @@ TEST_F(Boss2AttackTest, FifthAttackDrawsItsTurnInTenthsOfADegree) {
         delete fifth;
     }
     EXPECT_GT(fractional, 10);
+}
+
+// An orb touching several outer options bursts once, at the lowest-numbered
+// one; here all six are still within a few units of her.
+TEST_F(Boss2AttackTest, AnOrbBurstsOnceAtTheLowestNumberedOuterOption) {
+    SimInvincible = true;
+    auto* second = new Boss2Second(0, 150);
+    game->ship->x = 200;
+    new CBoss2SecBullet(0, 149, 90, 0, 1, 0, 105, 10);
+    Frame();
+    EXPECT_TRUE(TasksOf<CBoss2SecBullet>(BulletPool).empty()) << "the orb is spent";
+    auto ring = TasksOf<CBoss2Bullet>(BulletPool);
+    ASSERT_EQ(9u, ring.size()) << "one ring of nine on N";
+    for (size_t k = 0; k < ring.size(); ++k) {
+        EXPECT_EQ(second->option[4].x, ring[k]->x);
+        EXPECT_EQ(second->option[4].y, ring[k]->y);
+        EXPECT_EQ(30.0 + 40.0 * k, ring[k]->angle);
+        EXPECT_EQ(104, ring[k]->variant);
+        EXPECT_EQ(15, ring[k]->kind);
+    }
 }
 
 // Each segment turns at most 2 degrees a frame; the snake is 3, 5 or 6 long.
