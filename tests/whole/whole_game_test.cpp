@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "tools/sim/StateDump.h"
 #include "whole/WholeRun.h"
 

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "bullets/CBullet.h"
+#include "core/Angles.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 const char* const BotNames = "steady, random";
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 // Dialogue lines advance on a press of fire: tap it every other frame.
 int DialogueWord(int64_t frame) { return frame % 2 == 1 ? BtnShot : 0; }
 
@@ -74,7 +73,7 @@ private:
         double worst = 1e300;
         ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) {
             if (std::fabs(b->x - x) > 150 || std::fabs(b->y - y) > 150) return;
-            double a = b->angle * kPi / 180;
+            double a = Radians(b->angle);
             double bvx = b->speed * std::cos(a), bvy = b->speed * std::sin(a);
             for (int k = 1; k <= frames; ++k) {
                 double gap = std::hypot(b->x + bvx * k - (x + vx * (k - 1)), b->y + bvy * k - (y + vy * (k - 1))) -
