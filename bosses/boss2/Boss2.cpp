@@ -2,16 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/boss2/Boss2Phases.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 const char* const kName = "Petra";
@@ -97,13 +95,13 @@ void Boss2::CopyOptions(const Boss2& from) {
 }
 
 void Boss2::OptionAround(int i, double cx, double cy, double r) {
-    const double a = Rad(option[i].angle);
+    const double a = Radians(option[i].angle);
     option[i].x = cx + r * std::cos(a);
     option[i].y = cy + r * std::sin(a);
 }
 
 void Boss2::OptionFly(int i) {
-    const double a = Rad(option[i].angle);
+    const double a = Radians(option[i].angle);
     option[i].x += std::cos(a) * option[i].speed;
     option[i].y += std::sin(a) * option[i].speed;
 }
@@ -111,7 +109,7 @@ void Boss2::OptionFly(int i) {
 void Boss2::BeamContact(int i, uint32_t gate) const {
     CMyShip* ship = Ship();
     if (!ship) return;
-    const double a = Rad(option[i].angle);
+    const double a = Radians(option[i].angle);
     const double dx = ship->x - option[i].x, dy = ship->y - option[i].y;
     const double p = std::fabs(-std::sin(a) * dx + std::cos(a) * dy);
     const double f = std::cos(a) * dx + std::sin(a) * dy;
@@ -134,7 +132,7 @@ void Boss2::StandardDash(double D, double K) {
 double Boss2::AimFrom(double px, double py) {
     const CMyShip* ship = Ship();
     if (!ship) return 90;
-    return Deg(std::atan2(ship->y - py, ship->x - px));
+    return Degrees(std::atan2(ship->y - py, ship->x - px));
 }
 
 void Boss2::DrawBackdrop() const {
@@ -170,7 +168,7 @@ void Boss2::DrawOptions(int count, bool activeOnly) const {
 
 void Boss2::DrawGuide(int i, int length) const {
     const int ox = FieldScreenX(option[i].x), oy = FieldScreenY(option[i].y);
-    const double a = Rad(option[i].angle);
+    const double a = Radians(option[i].angle);
     DrawLine(ox, oy, static_cast<int>(ox + length * std::cos(a)), static_cast<int>(oy + length * std::sin(a)),
              GetColor(220, 220, 255), 1);
 }
@@ -178,7 +176,7 @@ void Boss2::DrawGuide(int i, int length) const {
 void Boss2::DrawBeam(int i) const {
     static ImageSlot& laser = Image("graphic\\boss\\boss2\\laser_1.png");
     const int ox = FieldScreenX(option[i].x), oy = FieldScreenY(option[i].y);
-    DrawImageRotatedPivot(ox, oy, 10, 0, 1.0, Rad(option[i].angle - 90), GetImage(laser), 1);
+    DrawImageRotatedPivot(ox, oy, 10, 0, 1.0, Radians(option[i].angle - 90), GetImage(laser), 1);
 }
 
 void Boss2::Inspect(Inspector& out) const {

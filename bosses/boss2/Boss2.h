@@ -5,11 +5,10 @@
 // fifth and sixth attacks, the dash, and the drawing.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <numbers>
 
 #include "bosses/CBoss.h"
+#include "core/Angles.h"
 #include "run/PhaseIds.h"
 
 // One option orb. Options are the boss's own data: they move only in the
@@ -37,10 +36,6 @@ public:
     // Option i, whatever its active flag.
     bool HitTestOption(const CMover* other, int i) const override;
     void Inspect(Inspector& out) const override;
-
-    // Degrees to radians and back, rounded as everywhere else in the game.
-    static double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
-    static double Deg(double radians) { return radians * 180 / std::numbers::pi; }
 
 protected:
     // Which options a phase's Collide tests and how shots count.
@@ -86,7 +81,6 @@ protected:
     void DrawBeam(int i) const;
 };
 
-// The boss pool's slot (game/Pools.cpp) must hold every boss 2 phase, the
-// largest phase objects of the game.
-inline constexpr std::size_t kBossSlotBytes = 1440;
-static_assert(sizeof(Boss2) <= kBossSlotBytes, "a boss 2 phase does not fit the boss pool's slot");
+// The largest phase objects of the game: each phase class checks again
+// beside its definition.
+VELMORA_FITS_SLOT(Boss2, kBossSlot);

@@ -9,19 +9,7 @@
 #include "bosses/boss2/Boss2Sixth.h"
 #include "bosses/boss2/Boss2Third.h"
 #include "bosses/boss2/Boss2Transitions.h"
-#include "game/scGame.h"
-
-namespace {
-// Every phase must fit the boss pool's slot.
-template <class... Phases>
-constexpr bool FitTheSlot() {
-    return ((sizeof(Phases) <= kBossSlotBytes) && ...);
-}
-static_assert(FitTheSlot<Boss2Start, Boss2First, Boss2FirstToSecond, Boss2Second, Boss2SecondToThird, Boss2Third_N,
-                         Boss2Third_H, Boss2Third_EX, Boss2ThirdToForth, Boss2Forth, Boss2ForthToFifth, Boss2Fifth,
-                         Boss2FifthToSixth, Boss2Sixth_N, Boss2Sixth_H, Boss2Sixth_EX, Boss2END>(),
-              "a boss 2 phase does not fit the boss pool's slot");
-}  // namespace
+#include "run/GameState.h"
 
 void NextBoss2Phase(PhaseId ended, const Boss2& from) {
     const double x = from.x, y = from.y;

@@ -1,9 +1,8 @@
 #include "bosses/boss2/Boss2EntryExit.h"
 
-#include "app/Scene.h"
 #include "bosses/boss2/Boss2Chain.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr double kFightY = 180;   // where the fight begins

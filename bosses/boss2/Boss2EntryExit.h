@@ -14,6 +14,7 @@ public:
     // The hidden options sit at the start and still absorb shots.
     void Collide() override { CollideBy({10, true, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2Start, kBossSlot);
 
 class Boss2END : public Boss2 {
 public:
@@ -23,3 +24,4 @@ public:
     void Draw() override { DrawBody(); }
     void Collide() override { CollideBy({10, false, false, true}); }
 };
+VELMORA_FITS_SLOT(Boss2END, kBossSlot);

@@ -1,13 +1,12 @@
 #include "bosses/boss2/Boss2Fifth.h"
 
-#include "app/Scene.h"
 #include "bosses/boss2/Boss2Chain.h"
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr uint32_t kSpread = 120;   // frames the outer options take to spread

@@ -19,3 +19,4 @@ private:
     bool BeamsLive() const;
     void Volleys();
 };
+VELMORA_FITS_SLOT(Boss2Fifth, kBossSlot);

@@ -7,7 +7,7 @@
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
 struct RingNumbers {
@@ -48,7 +48,7 @@ void Boss2First::Rings(uint32_t e) {
     auto ringAngle = [&](int i) { return i < 5 ? 72 * i + h : 72 * (i - 5) - h; };
     if (e < kUnfold) {
         for (int i = 0; i < kOptions; ++i) {
-            const double a = Rad(ringAngle(i));
+            const double a = Radians(ringAngle(i));
             option[i].x = x + e * std::cos(a);
             option[i].y = y + e * std::sin(a);
         }

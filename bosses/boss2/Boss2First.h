@@ -20,3 +20,4 @@ private:
     void Rings(uint32_t elapsed);
     void Stream();
 };
+VELMORA_FITS_SLOT(Boss2First, kBossSlot);

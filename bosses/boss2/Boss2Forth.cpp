@@ -7,8 +7,8 @@
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2ForthBullet.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 // The turrets' posts: option 4 right, option 5 left.

@@ -16,3 +16,4 @@ private:
     void Turrets();
     void Throw(int i, double side);
 };
+VELMORA_FITS_SLOT(Boss2Forth, kBossSlot);

@@ -6,8 +6,8 @@
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "core/Assets.h"
-#include "game/Pools.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
+#include "run/Pools.h"
 
 namespace {
 struct SecondNumbers {

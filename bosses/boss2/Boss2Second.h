@@ -17,3 +17,4 @@ private:
     void Orbs();
     void Bursts();
 };
+VELMORA_FITS_SLOT(Boss2Second, kBossSlot);

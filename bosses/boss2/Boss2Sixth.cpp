@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Scene.h"
 #include "bosses/boss2/Boss2Chain.h"
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/Boss2SixthNumbers.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "bosses/boss2/CBoss2SixthBullets.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 // clang-format off
 const SixthNumbers kSixth[3] = {

@@ -70,15 +70,18 @@ public:
     using Boss2Sixth::Boss2Sixth;
     bool Move() override { return Play(0); }
 };
+VELMORA_FITS_SLOT(Boss2Sixth_N, kBossSlot);
 
 class Boss2Sixth_H : public Boss2Sixth {
 public:
     using Boss2Sixth::Boss2Sixth;
     bool Move() override { return Play(1); }
 };
+VELMORA_FITS_SLOT(Boss2Sixth_H, kBossSlot);
 
 class Boss2Sixth_EX : public Boss2Sixth {
 public:
     using Boss2Sixth::Boss2Sixth;
     bool Move() override { return Play(2); }
 };
+VELMORA_FITS_SLOT(Boss2Sixth_EX, kBossSlot);

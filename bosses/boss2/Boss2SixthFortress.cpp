@@ -8,9 +8,9 @@
 #include "bosses/boss2/CBoss2ForthBullet.h"
 #include "bosses/boss2/CBoss2SixthBullets.h"
 #include "core/Assets.h"
-#include "game/Pools.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 namespace {
 // Where options 2-9 fly to (over 30 frames) in step 9.

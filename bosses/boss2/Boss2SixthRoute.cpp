@@ -234,10 +234,10 @@ void Boss2Sixth::Route(int level, const SixthNumbers& n) {
     } else {
         // On either side of the beams.
         const double b = o8.angle;
-        o8.x = x + n.w2 * std::cos(Rad(b + 90));
-        o8.y = y + n.w2 * std::sin(Rad(b + 90));
-        o9.x = x + n.w2 * std::cos(Rad(b - 90));
-        o9.y = y + n.w2 * std::sin(Rad(b - 90));
+        o8.x = x + n.w2 * std::cos(Radians(b + 90));
+        o8.y = y + n.w2 * std::sin(Radians(b + 90));
+        o9.x = x + n.w2 * std::cos(Radians(b - 90));
+        o9.y = y + n.w2 * std::sin(Radians(b - 90));
     }
     if (e == s->next) {
         if (s->setNext) o8.angle = o9.angle = s->bNext;

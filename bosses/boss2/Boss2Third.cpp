@@ -7,9 +7,9 @@
 #include "bosses/boss2/Boss2Phases.h"
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 // Snake length (options 4 ..) and speed by level.
@@ -67,11 +67,11 @@ void Boss2Third::Snake(int level) {
             ty = ship ? ship->y : o.y + 1;
         } else {
             const Boss2Option& ahead = option[j - 1];
-            const double a = Rad(ahead.angle);
+            const double a = Radians(ahead.angle);
             tx = ahead.x - kGap * std::cos(a);
             ty = ahead.y - kGap * std::sin(a);
         }
-        const double t = Deg(std::atan2(ty - o.y, tx - o.x));
+        const double t = Degrees(std::atan2(ty - o.y, tx - o.x));
         double d = t - o.angle;
         while (d > 180) d -= 360;
         while (d < -180) d += 360;

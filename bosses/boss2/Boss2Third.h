@@ -30,15 +30,18 @@ public:
     using Boss2Third::Boss2Third;
     bool Move() override { return Play(0); }
 };
+VELMORA_FITS_SLOT(Boss2Third_N, kBossSlot);
 
 class Boss2Third_H : public Boss2Third {
 public:
     using Boss2Third::Boss2Third;
     bool Move() override { return Play(1); }
 };
+VELMORA_FITS_SLOT(Boss2Third_H, kBossSlot);
 
 class Boss2Third_EX : public Boss2Third {
 public:
     using Boss2Third::Boss2Third;
     bool Move() override { return Play(2); }
 };
+VELMORA_FITS_SLOT(Boss2Third_EX, kBossSlot);

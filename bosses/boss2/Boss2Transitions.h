@@ -43,6 +43,7 @@ public:
     void Draw() override;
     void Collide() override { CollideBy({10, true, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2FirstToSecond, kBossSlot);
 
 // The inner ring closes in, the outer group spirals off the field.
 class Boss2SecondToThird : public Boss2Transition {
@@ -52,6 +53,7 @@ public:
     void Draw() override;
     void Collide() override { CollideBy({10, true, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2SecondToThird, kBossSlot);
 
 // The inner ring circles on; the snake segments fly off, accelerating.
 class Boss2ThirdToForth : public Boss2Transition {
@@ -61,6 +63,7 @@ public:
     void Draw() override;
     void Collide() override { CollideBy({10, false, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2ThirdToForth, kBossSlot);
 
 // The turrets fall off the bottom; she dashes to (0, 240).
 class Boss2ForthToFifth : public Boss2Transition {
@@ -70,6 +73,7 @@ public:
     void Draw() override;
     void Collide() override { CollideBy({6, true, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2ForthToFifth, kBossSlot);
 
 // Both rings widen around the middle of the field and leave it.
 class Boss2FifthToSixth : public Boss2Transition {
@@ -79,3 +83,4 @@ public:
     void Draw() override;
     void Collide() override { CollideBy({10, true, false, false}); }
 };
+VELMORA_FITS_SLOT(Boss2FifthToSixth, kBossSlot);

@@ -1,16 +1,15 @@
 #include "bosses/boss2/CBoss2Bullet.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
-#include "game/scGame.h"
+#include "core/Angles.h"
+#include "run/GameState.h"
 
 CBoss2Bullet::CBoss2Bullet(double x0, double y0, double a, double av, double s, double acc, int var, int k)
     : CBullet(k, var, x0, y0, a, av, s, acc) {}
 
 void CBoss2Bullet::Straight() {
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     angle += angularVelocity;

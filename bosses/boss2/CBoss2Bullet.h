@@ -20,6 +20,7 @@ protected:
     // spent on the ship.
     bool Tail(int ownPhase);
 };
+VELMORA_FITS_SLOT(CBoss2Bullet, kBulletSlot);
 
 // The orbs of the second attack and the fan bullets of the sixth: fired with
 // the owner's id + 1, so that the owner can tell them from its other bullets.
@@ -28,3 +29,4 @@ public:
     using CBoss2Bullet::CBoss2Bullet;
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBoss2SecBullet, kBulletSlot);

@@ -11,3 +11,4 @@ public:
     CBoss2ForthBullet(double x, double y, double vx, double vy, double ax, double ay, int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBoss2ForthBullet, kBulletSlot);

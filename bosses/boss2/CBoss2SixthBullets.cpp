@@ -1,8 +1,8 @@
 #include "bosses/boss2/CBoss2SixthBullets.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "run/PhaseIds.h"
 
@@ -20,7 +20,7 @@ CBoss2SixthG::CBoss2SixthG(double x0, double y0, double a, double ringOffset, do
 
 bool CBoss2SixthG::Move() {
     age += 1;
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     if (age < 40) return Tail(variant);

@@ -11,6 +11,7 @@ public:
     CBoss2SixthBullet_A(double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBoss2SixthBullet_A, kBulletSlot);
 
 // Kind 2: flies straight for 39 frames and on its 40th bursts into a ring of
 // kind-32 bullets. angularVelocity holds the ring's offset in degrees and
@@ -20,3 +21,4 @@ public:
     CBoss2SixthG(double x, double y, double angle, double ringOffset, double speed, double ringCount);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBoss2SixthG, kBulletSlot);

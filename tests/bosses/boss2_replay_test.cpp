@@ -13,7 +13,7 @@
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/Save.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/EndScreenFixture.h"
