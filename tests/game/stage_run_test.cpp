@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "bosses/CBoss.h"
 #include "enemies/CEnemy.h"
 #include "enemies/CEnemy_m_g.h"
 #include "game/scGame.h"
@@ -28,6 +29,8 @@ struct StageOneView {
 
 // Plays stage 1 from its frame 2 (past the opening monologue) with an
 // untouchable ship and no input, until stage 2 has played its first frames.
+// Petra's conversations are read through as fire presses would, and each of
+// her attacks is shot down at once: the stage, not her fight, is on test.
 StageOneView PlayStageOne(int difficulty, const std::set<int>& frames) {
     StageOneView view;
     SimOptions o;
@@ -43,6 +46,11 @@ StageOneView PlayStageOne(int difficulty, const std::set<int>& frames) {
             auto& classes = view.alive[g.stageFrame];
             ForEachTask<CEnemy>(EnemyPool, [&](CEnemy* e) { classes[ClassName(*e)] += 1; });
         }
+        if (g.bossPhaseId > 100 && g.mode < 0 && g.mode % 2 == 0)
+            g.mode = g.mode % 100 == 0 ? ModePlay : g.mode + 2;
+        ForEachTask<CBoss>(BossPool, [&](CBoss* b) {
+            if (g.bossPhaseId > 100 && b->timeLimit > 300 && b->hp == b->hpMax) b->hp = 0;
+        });
         if (g.stage == 1) view.livesBeforeStage2 = g.ship->lives;
         if (g.stage == 2 && g.stageFrame >= 1) {
             view.reachedStage2 = true;
