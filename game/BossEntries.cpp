@@ -1,8 +1,9 @@
 #include "game/BossEntries.h"
 
 #include "bosses/boss1/Boss1EntryExit.h"
+#include "bosses/boss3/Boss3EntryExit.h"
 
 // Each boss wires its own entry phase here.
 bool SpawnBoss1Entry() { return new Boss1Start(-135, -60) != nullptr; }
 bool SpawnBoss2Entry() { return false; }
-bool SpawnBoss3Entry() { return false; }
+bool SpawnBoss3Entry() { return new Boss3Start(0, -60) != nullptr; }
