@@ -44,6 +44,9 @@ bool DeathUnderWay(const CMyShip& s) { return s.armor <= 0 || s.stateTimer > 200
 bool ResetShipAfterDeath(scGame& g) {
     if (DeathUnderWay(*g.ship)) {
         g.ship->Move();
+        // A lost run starts its game-over screen at frame 0 as in play; the
+        // dialogue frame would otherwise count this frame back.
+        if (g.mode > 0) g.stageFrame += 1;
         return false;
     }
     ResetShip(g);
