@@ -2,6 +2,7 @@
 // stage-2 entry, contacts, the survival phase, the last attack's stages and
 // its slow-motion end with the bonus.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "bullets/CBBullet.h"
 #include "bullets/CBBullet5.h"
 #include "core/Input.h"
+#include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
 #include "platform/Platform.h"
 
@@ -319,6 +321,53 @@ TEST_F(Boss3EighthTest, TimeOutPenaltyNeverWrapsTheScoreAndTheTimerStopsAtZero) 
     EXPECT_EQ(0u, game->score) << "3 x 10 x -240 = -7200 from 1000";
     EXPECT_EQ(100u, Boss3Eighth::AddBonus(7300, -7200));
     EXPECT_EQ(4294967295u, Boss3Eighth::AddBonus(4294967295u, 0));
+}
+
+// ---- Drawing ----
+
+// Every phase publishes its HUD values while drawing (as boss 1 does): the
+// attacks bar and timer, the entry and transitions the bar, the survival
+// phase the timer only.
+TEST_F(Boss3Test, EachPhaseKindPublishesItsHudValuesWhenDrawn) {
+    struct Case {
+        const char* what;
+        std::function<CBoss*()> make;
+        bool bar, timer;
+    };
+    const Case cases[] = {
+        {"attack", [] { return new Boss3First(0, 100); }, true, true},
+        {"entry", [] { return new Boss3Start(0, -60); }, true, false},
+        {"transition", [] { return new Boss3FirstToSecond(0, 100); }, true, false},
+        {"survival", [] { return new Boss3Seventh(0, 100); }, false, true},
+    };
+    for (const Case& c : cases) {
+        NewGame();
+        TimelineResumeFrame = 1;
+        CBoss* boss = c.make();
+        game->mode = 0;
+        Frame();
+        EXPECT_EQ(c.bar ? boss->hp : -1, game->bossHp) << c.what;
+        EXPECT_EQ(c.bar ? boss->hpMax : -1, game->bossHpMax) << c.what;
+        EXPECT_EQ(c.timer ? boss->timeLeft : -1, game->bossTimeLeft) << c.what;
+        EXPECT_EQ(c.timer ? boss->timeLimit : -1, game->bossTimeLimit) << c.what;
+    }
+}
+
+// The magic circle's opening effect comes from the attack's first drawn
+// frame; a pause redraw of that frame must not make it again.
+TEST_F(Boss3Test, PauseRedrawMakesNoEffects) {
+    new Boss3First(0, 100);
+    Frame();
+    auto opened = [] {
+        int n = 0;
+        for (CBossEffect* e : TasksOf<CBossEffect>(EffectPool)) n += e->kind == 5;
+        return n;
+    };
+    ASSERT_EQ(1, opened());
+    FieldRedrawOnly = true;
+    game->DrawField();
+    FieldRedrawOnly = false;
+    EXPECT_EQ(1, opened());
 }
 
 // The exit stays through the ending: it publishes nothing (its hpMax of 0
