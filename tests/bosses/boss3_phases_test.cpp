@@ -112,6 +112,66 @@ TEST_P(Boss3EntryTest, StageTwoBringsHerInAtItsFrameAndStartsTheConversation) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, Boss3EntryTest,
                          ::testing::Values(EntryCase{0, 9140}, EntryCase{1, 9140}, EntryCase{2, 10100}));
 
+// ---- Transitions ----
+
+struct WalkCase {
+    const char* name;
+    std::function<CBoss*(double x, double y)> make;
+    double homeY;
+    uint32_t movesFrom;
+};
+
+class Boss3WalkTest : public BossFixture, public ::testing::WithParamInterface<WalkCase> {};
+
+// Each transition stands until its walk begins, then steps 3 units a frame
+// straight toward its home point and stops within sqrt(3) of it.
+TEST_P(Boss3WalkTest, WalksHomeFromItsFrame) {
+    const WalkCase& c = GetParam();
+    game->ship->x = 150;
+    CBoss* boss = c.make(90, 140);
+    while (boss->frame + 1 < c.movesFrom) {
+        Frame();
+        ASSERT_EQ(90.0, boss->x);
+        ASSERT_EQ(140.0, boss->y);
+    }
+    Frame();
+    EXPECT_NEAR(3.0, std::hypot(boss->x - 90, boss->y - 140), 1e-6);
+    EXPECT_LT(boss->x, 90.0);
+    Frames(80);
+    EXPECT_LE(std::hypot(boss->x, boss->y - c.homeY), std::sqrt(3.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transitions, Boss3WalkTest,
+    ::testing::Values(
+        WalkCase{"FirstToSecond", [](double x, double y) { return new Boss3FirstToSecond(x, y); }, 180, 60},
+        WalkCase{"SecondToThird", [](double x, double y) { return new Boss3SecondToThird(x, y); }, 100, 1},
+        WalkCase{"ThirdToForth", [](double x, double y) { return new Boss3ThirdToForth(x, y); }, 110, 60},
+        WalkCase{"ForthToFifth", [](double x, double y) { return new Boss3ForthToFifth(x, y); }, 70, 60},
+        WalkCase{"FifthToSixth", [](double x, double y) { return new Boss3FifthToSixth(x, y); }, 110, 60},
+        WalkCase{"SixthToSeventh", [](double x, double y) { return new Boss3SixthToSeventh(x, y); }, 100, 60},
+        WalkCase{"SeventhToEighth", [](double x, double y) { return new Boss3SeventhToEighth(x, y); }, 120, 60}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// Shots are absorbed in every transition; before the fifth attack each is
+// worth 10 and does not flash the body.
+TEST_F(Boss3Test, ShotsAbsorbedBeforeTheFifthAttackAreWorthTenWithoutAFlash) {
+    for (bool fifth : {false, true}) {
+        NewGame();
+        TimelineResumeFrame = 1;
+        game->ship->x = 150;
+        auto* boss = static_cast<Boss3*>(fifth ? static_cast<CBoss*>(new Boss3ForthToFifth(0, 100))
+                                               : static_cast<CBoss*>(new Boss3ThirdToForth(0, 100)));
+        Frame();
+        game->score = 0;
+        ShotArrivingAt(0, 110);
+        Frame();
+        EXPECT_EQ(fifth ? 10u : 1u, game->score);
+        EXPECT_EQ(fifth ? 0u : 1u, boss->flash);
+        EXPECT_EQ(5 + 2 * 5, boss->hp) << "the bar refills by 5 a frame, shots do no damage";
+    }
+}
+
 // ---- Contacts ----
 
 struct MarginCase {
