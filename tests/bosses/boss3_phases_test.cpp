@@ -20,6 +20,7 @@
 #include "core/Input.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
+#include "core/CRand.h"
 #include "platform/Platform.h"
 
 namespace bosses_test {
@@ -221,14 +222,28 @@ TEST_F(Boss3Test, FifthAttackRowsHaveExactlyThreeToughBombletsAmongTheFourthToTw
 }
 
 // A tough bomblet the full pool could not take still counts: the row's
-// draws and its count do not depend on the pool.
-TEST_F(Boss3Test, FifthAttackCountsAToughBombletThePoolHadNoRoomFor) {
-    auto* boss = new Boss3Fifth(0, 100);
-    while (new CBBullet(0, 0, -100, 300, 0, 0, 0, 0)) {
-    }
-    Frames(23);
-    EXPECT_TRUE(TasksOf<CBBullet_5>(BulletPool).empty());
-    EXPECT_EQ(3, boss->mark);
+// choices, and so its draws, do not depend on the pool.
+TEST_F(Boss3Test, FifthAttackRowDrawsTheSameWhetherOrNotThePoolHasRoom) {
+    auto row = [&](bool full) {
+        NewGame();
+        TimelineResumeFrame = 1;
+        CSRand(7);
+        SeedRandom(7);
+        auto* boss = new Boss3Fifth(0, 100);
+        if (full)
+            while (new CBBullet(0, 0, -100, 300, 0, 0, 0, 0)) {
+            }
+        std::vector<uint64_t> states;
+        for (int f = 0; f < 23; ++f) {
+            Frame();
+            states.push_back(RandomStateHash());
+        }
+        EXPECT_EQ(full, TasksOf<CBBullet_5>(BulletPool).empty());
+        return std::make_pair(boss->mark, states);
+    };
+    const auto roomy = row(false);
+    EXPECT_GE(roomy.first, 2) << "the third tough one may be the 20th, which is not counted";
+    EXPECT_EQ(roomy, row(true));
 }
 
 // ---- The survival phase ----
