@@ -111,7 +111,10 @@ TEST_P(Boss3EntryTest, StageTwoBringsHerInAtItsFrameAndStartsTheConversation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, Boss3EntryTest,
-                         ::testing::Values(EntryCase{0, 9140}, EntryCase{1, 9140}, EntryCase{2, 10100}));
+                         ::testing::Values(EntryCase{0, 9140}, EntryCase{1, 9140}, EntryCase{2, 10100}),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.difficulty == 0 ? "N" : info.param.difficulty == 1 ? "H" : "EX");
+                         });
 
 // ---- Transitions ----
 
@@ -204,7 +207,10 @@ TEST_P(Boss3MarginTest, ShotsMeetTheWiderCircleOnlyOnceTheAttackHasOpened) {
 INSTANTIATE_TEST_SUITE_P(Frames, Boss3MarginTest,
                          ::testing::Values(MarginCase{1, 34.9, true}, MarginCase{1, 35, false},
                                            MarginCase{45, 35.5, false}, MarginCase{46, 59.9, true},
-                                           MarginCase{46, 60, false}, MarginCase{2, 30, true}));
+                                           MarginCase{46, 60, false}, MarginCase{2, 30, true}),
+                         [](const ::testing::TestParamInfo<MarginCase>& info) {
+                             return "Frame" + std::to_string(info.param.frame) + "_" + std::to_string(info.index);
+                         });
 
 // ---- The fifth attack's rows ----
 

@@ -179,7 +179,10 @@ TEST_P(BBullet7aWakeTest, WakesAsItsKindAndOnlyKind8CanBeShotDown) {
 INSTANTIATE_TEST_SUITE_P(Kinds, BBullet7aWakeTest,
                          ::testing::Values(WakeCase{1, 0, 8, true}, WakeCase{1, 4, 8, true},
                                            WakeCase{0, 0, 2, false}, WakeCase{0, 3, 2, false},
-                                           WakeCase{0, 4, 7, false}, WakeCase{2, 2, 7, false}));
+                                           WakeCase{0, 4, 7, false}, WakeCase{2, 2, 7, false}),
+                         [](const ::testing::TestParamInfo<WakeCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind) + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(BBulletTest, OrbTouchingTheShipCostsArmorEveryFrameButStays) {
     SimInvincible = false;
