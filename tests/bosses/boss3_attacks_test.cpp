@@ -135,7 +135,7 @@ TEST_P(Boss3ForthTest, FanFrom120RingsFromTheirFirstBeatSideStreamsOnlyAfter900H
 INSTANTIATE_TEST_SUITE_P(Difficulties, Boss3ForthTest,
                          ::testing::Values(ForthCase{0, 240}, ForthCase{1, 240}, ForthCase{2, 243}),
                          [](const ::testing::TestParamInfo<ForthCase>& info) {
-                             return "D" + std::to_string(info.param.difficulty);
+                             return std::string("D") += std::to_string(info.param.difficulty);
                          });
 
 TEST_F(Boss3AttackTest, SixthOnExFiresOnlyLayerAAtFullHpUntilFrame3960ThenEverything) {

@@ -209,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, Boss3MarginTest,
                                            MarginCase{45, 35.5, false}, MarginCase{46, 59.9, true},
                                            MarginCase{46, 60, false}, MarginCase{2, 30, true}),
                          [](const ::testing::TestParamInfo<MarginCase>& info) {
-                             return "Frame" + std::to_string(info.param.frame) + "_" + std::to_string(info.index);
+                             std::string name = "Frame";
+                             name += std::to_string(info.param.frame);
+                             name += "_";
+                             return name += std::to_string(info.index);
                          });
 
 // ---- The fifth attack's rows ----

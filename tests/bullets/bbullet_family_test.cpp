@@ -181,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BBullet7aWakeTest,
                                            WakeCase{0, 0, 2, false}, WakeCase{0, 3, 2, false},
                                            WakeCase{0, 4, 7, false}, WakeCase{2, 2, 7, false}),
                          [](const ::testing::TestParamInfo<WakeCase>& info) {
-                             return "Kind" + std::to_string(info.param.kind) + "_" + std::to_string(info.index);
+                             std::string name = "Kind";
+                             name += std::to_string(info.param.kind);
+                             name += "_";
+                             return name += std::to_string(info.index);
                          });
 
 TEST_F(BBulletTest, OrbTouchingTheShipCostsArmorEveryFrameButStays) {
