@@ -1,7 +1,7 @@
 #include "bosses/boss3/Boss3EntryExit.h"
 
 #include "app/Scene.h"
-#include "bosses/boss3/Boss3First.h"
+#include "bosses/boss3/Boss3Chain.h"
 #include "core/Assets.h"
 #include "game/scGame.h"
 
@@ -23,7 +23,7 @@ bool Boss3Start::Move() {
     y += 1;
     if (y < kFightY) return Stay();
     y = kFightY;
-    new Boss3First(x, kFightY);
+    CreateBoss3Successor(Id(), x, y);
     return false;
 }
 
