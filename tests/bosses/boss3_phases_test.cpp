@@ -17,6 +17,7 @@
 #include "bosses/boss3/Boss3Transitions.h"
 #include "bullets/CBBullet.h"
 #include "bullets/CBBullet5.h"
+#include "bullets/CBBullet8.h"
 #include "core/Input.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
@@ -345,14 +346,29 @@ TEST_F(Boss3EighthTest, StageThreeRingsFallOnMultiplesOfTwentyAndOfEightyInSlowT
     EXPECT_EQ((std::vector<uint32_t>{480, 560, 640}), RingFrames(640, true));
 }
 
-TEST_F(Boss3EighthTest, FirstOrbsOnFrame301OnEx) {
-    while (boss->frame < 300) Frame();
-    EXPECT_TRUE(TasksOf<CBullet>(BulletPool).empty() ||
-                TasksOf<CBullet>(BulletPool).back()->kind != 1);
-    Frame();
-    int orbs = 0;
-    for (CBullet* b : TasksOf<CBullet>(BulletPool)) orbs += b->kind == 1 && b->accel >= 185;
-    EXPECT_EQ(2, orbs);
+// The first pair of orbs comes with the first orb cycle after frame 120:
+// 301 on EX, 361 on H, 481 on N; a pair is an even and an odd variant.
+TEST_F(Boss3EighthTest, FirstOrbsOnTheFirstCycleAfterFrame120) {
+    const uint32_t first[3] = {481, 361, 301};
+    for (int d = 0; d <= 2; ++d) {
+        NewGame();
+        TimelineResumeFrame = 1;
+        SimInvincible = true;
+        Difficulty = d;
+        game->ship->x = -200;
+        boss = new Boss3Eighth(0, 120);
+        auto orbs = [] { return TasksOf<CBBullet_8e>(BulletPool); };
+        while (boss->frame < first[d] - 1) {
+            Frame();
+            ASSERT_TRUE(orbs().empty()) << "difficulty " << d << ", frame " << boss->frame;
+        }
+        Frame();
+        ASSERT_EQ(2u, orbs().size()) << "difficulty " << d;
+        EXPECT_EQ(0, orbs()[0]->variant);
+        EXPECT_EQ(1, orbs()[1]->variant);
+        EXPECT_EQ(185.0, orbs()[0]->accel);
+        EXPECT_GE(orbs()[1]->accel, 360.0);
+    }
 }
 
 // The death sequence: 241 slow frames, then the bonus for T - 240 frames,
