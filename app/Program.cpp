@@ -8,19 +8,6 @@
 #include "front/scTitle.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
-#include "player/CMyShip.h"
-
-scGame* StartRun(int state) {
-    auto* game = new scGame();
-    CurrentGame = game;
-    if (state == SceneGameStage2) {
-        game->stage = 2;
-        game->stage2Start = 1;
-        game->ship->power = 400.0;
-        game->score = 1;
-    }
-    return game;
-}
 
 Scene* CreateScene(int state) {
     switch (state) {
@@ -53,12 +40,10 @@ void RunSceneLoop() {
         }
         if (NextScene == SceneExit) {
             delete scene;
-            if (CurrentGame == scene) CurrentGame = nullptr;
             return;
         }
         RunScene(*scene);
         delete scene;
-        if (CurrentGame == scene) CurrentGame = nullptr;
         state = NextScene;
         if (state == SceneExit) return;
     }

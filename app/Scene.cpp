@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 int NextScene = SceneLogo;
-scGame* CurrentGame = nullptr;
 
 Scene::Scene() {
     fps.font = CreateFontHandle(nullptr, 11, 0);
@@ -76,6 +75,19 @@ void LogPacing() {
 }
 }  // namespace
 
+bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate) {
+    UpdateInput();
+    if (PumpMessages() != 0) {
+        scene.Finished = true;
+        NextScene = SceneExit;
+        return false;
+    }
+    scene.Update();
+    if (afterUpdate) afterUpdate();
+    ClearSePlayed();
+    return true;
+}
+
 void RunScene(Scene& scene) {
     FPS& f = scene.fps;
     f.windowStart = GetTimeMicros();
@@ -84,15 +96,7 @@ void RunScene(Scene& scene) {
     f.remaining = f.last = f.carry = 0;
     f.phase = 0;
     while (!scene.Finished) {
-        UpdateInput();
-        if (PumpMessages() != 0) {
-            scene.Finished = true;
-            NextScene = SceneExit;
-            return;
-        }
-        scene.Update();
-        LogPacing();
-        ClearSePlayed();
+        if (!StepFrame(scene, LogPacing)) return;
         if (scene.Finished) return;
         CountFrame(scene);
         f.Wait();

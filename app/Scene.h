@@ -2,8 +2,7 @@
 #pragma once
 
 #include <cstdint>
-
-class scGame;
+#include <functional>
 
 enum SceneNumber : int {
     SceneExit = -1,
@@ -16,7 +15,6 @@ enum SceneNumber : int {
 };
 
 extern int NextScene;
-extern scGame* CurrentGame;
 
 class FPS {
 public:
@@ -48,6 +46,13 @@ public:
     virtual void Update() = 0;
 };
 
+// One frame as the scene runner plays it, without the pacing: input, window
+// messages, Update, then the sound effects' played-this-frame marks cleared.
+// `afterUpdate` (if any) runs between Update and the clearing, when the marks
+// still tell what sounded. False when the window asked to quit: the scene is
+// then finished, NextScene is SceneExit and Update did not run. The runner,
+// velmora-sim and the test drivers all step frames with it.
+bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate = {});
 // One frame of the runner's bookkeeping after Update (the frame-rate window).
 void CountFrame(Scene& scene);
 // Runs the scene until it sets Finished.
@@ -55,9 +60,6 @@ void RunScene(Scene& scene);
 // Creates the scene for a state number (nullptr: the state ends the program).
 // May change NextScene (state 6 becomes 3).
 Scene* CreateScene(int state);
-// Creates the game scene of a run for state 3 (stage 1) or 4 (stage 2, with
-// its power and score adjustments) and makes it CurrentGame.
-scGame* StartRun(int state);
 // The scene loop, from the logo to the end of the program.
 void RunSceneLoop();
 // The whole program: start-up, scene loop, shutdown. Returns the exit code.

@@ -11,9 +11,9 @@
 
 #include "app/Scene.h"
 #include "bullets/CBullet.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "tools/sim/Sim.h"
 
 namespace {

@@ -19,9 +19,10 @@
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "run/Pools.h"
 #include "tests/whole/GoldenRuns.h"
 #include "tools/sim/Sim.h"
 

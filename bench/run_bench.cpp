@@ -12,9 +12,10 @@
 #include "bullets/CBullet.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "run/Pools.h"
 #include "tools/sim/Sim.h"
 
 namespace {

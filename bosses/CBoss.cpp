@@ -1,14 +1,13 @@
 #include "bosses/CBoss.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/PhaseBonus.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
     x = x0;
@@ -27,6 +26,7 @@ void CBoss::BeginPhase(const char* bossName, const PhaseSpec& spec) {
     hp = spec.hp;
     timeLimit = spec.timeLimit;
     timeLeft = spec.timeLimit;
+    phase = static_cast<PhaseId>(spec.id);
     if (CurrentGame) CurrentGame->bossPhaseId = spec.id;
 }
 
@@ -70,18 +70,18 @@ void CBoss::DashTo(double tx, double ty, double D, double K) {
     const double dx = tx - x, dy = ty - y;
     speed = std::sqrt(dx * dx + dy * dy) / D;
     accel = speed / -K;
-    heading = std::atan2(dy, dx) * 180 / std::numbers::pi;
+    heading = Degrees(std::atan2(dy, dx));
 }
 
 void CBoss::DashFrame() {
-    const double h = heading * std::numbers::pi / 180;
+    const double h = Radians(heading);
     x += std::cos(h) * speed;
     y += std::sin(h) * speed;
     speed += accel;
 }
 
 double CBoss::HeadingTo(double tx, double ty) const {
-    return std::atan2(ty - y, tx - x) * 180 / std::numbers::pi;
+    return Degrees(std::atan2(ty - y, tx - x));
 }
 
 void CBoss::TakeDamage(int32_t damage) {

@@ -2,12 +2,16 @@
 // is alive at a time, and a finished phase creates its successor at its own
 // position before it asks to be removed.
 //
-// A phase class derives from its boss's class (Boss1, Boss2, Boss3), sets its
-// numbers with BeginPhase in its constructor and writes its Move from the
-// building blocks below:
+// A boss keeps its phases' numbers in one table (bosses/PhaseTable.h,
+// bosses/bossN/BossNPhases.cpp) and the order of its fight in one chain
+// function (bosses/bossN/BossNChain.cpp) that creates the successor of a
+// phase; phase files include only their boss's header. A phase class derives
+// from its boss's class (Boss1, Boss2, Boss3), starts with BeginPhase and its
+// table row in its constructor and writes its Move from the building blocks
+// below:
 //   attack:      Tick(); <move and fire>; if (AttackGoesOn(order)) return true;
-//                EndAttack(bonus); new Successor(x, y); return false;
-//   transition:  Tick(); Refill(step); <move>; if (<over>) { new Successor(x, y);
+//                EndAttack(row.bonus); <chain: successor at (x, y)>; return false;
+//   transition:  Tick(); Refill(step); <move>; if (<over>) { <chain>;
 //                return false; } return Stay();
 //   entry:       HoldTimeline() in the constructor; Stay() until it hands over.
 //   exit:        EndFight(); return false when it is gone.
@@ -17,15 +21,16 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
 #include "player/CShot.h"
+#include "run/PhaseIds.h"
+#include "run/Pools.h"
 
 class CMyShip;
 struct PhaseBonus;
 
 // Numbers every phase sets in its constructor.
 struct PhaseSpec {
-    int32_t id;          // written into bossPhaseId
+    int32_t id;          // written into bossPhaseId (a PhaseId)
     int32_t hpMax;
     int32_t hp;
     int32_t timeLimit;   // also the starting timeLeft
@@ -52,6 +57,10 @@ public:
     int32_t hp = 0;           // bombs and attack-phase shots lower it, never below 0
     int32_t mark = 0;         // scratch of entry and exit phases
     const char* name = "";    // "Tabby", "Petra", "Petra2" (static text, no heap)
+    // The id this phase began with (bossPhaseId may move on, as boss 1's
+    // exit does once it dropped its bomb item). Names the phase to its
+    // boss's chain; not part of the inspected state.
+    PhaseId phase = kNoPhase;
 
     // Common initialisation: position, radius 1, and the bomb and miss flags
     // cleared so that a phase's bonus covers exactly its own life.
@@ -66,7 +75,8 @@ public:
     static CMyShip* Ship();
 
 protected:
-    // Name, bar, time limit and phase id of this phase.
+    // Name, bar, time limit and phase id of this phase (its table row's
+    // Spec for the difficulty).
     void BeginPhase(const char* bossName, const PhaseSpec& spec);
 
     // ---- Move building blocks ----
@@ -119,14 +129,18 @@ protected:
     void PublishBarAndTimer() const;   // attack phases
 };
 
+// Every phase fits the boss pool's slot, including a boss-2 phase with its ten
+// option records (a stand-in with the option's fields: x, y, speed, accel,
+// angle and shot angle as doubles and an active byte). The phase classes
+// check themselves beside their definitions.
+struct Boss2OptionModel {
+    double x, y, speed, accel, angle, shotAngle;
+    uint8_t active;
+};
+static_assert(sizeof(CBoss) + 10 * sizeof(Boss2OptionModel) <= kBossSlot,
+              "the boss slot must hold a boss-2 phase with its ten options");
+
 template <class F>
 void CBoss::ForEachShot(F&& f) {
-    if (!ShotPool) return;
-    TaskNode* end = ShotPool->ActiveTask;
-    for (TaskNode* n = end->next; n != end;) {
-        TaskNode* next = n->next;
-        CShot* shot = static_cast<CShot*>(static_cast<CTask*>(n));
-        if (f(shot)) delete shot;
-        n = next;
-    }
+    RemoveTasksWhere<CShot>(ShotPool, f);
 }

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "enemies/CItem.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 uint32_t PhaseBonus::Amount(int32_t t) const {
     if (t < 0) t = 0;

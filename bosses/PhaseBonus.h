@@ -1,5 +1,6 @@
 // The bonus an attack phase pays when it ends, whether the boss was shot down
-// or the time ran out. t is the time left at that moment (0 or more).
+// or the time ran out. t is the time left at that moment (0 or more). Each
+// boss writes its bonuses in its own phase table (bosses/PhaseTable.h).
 #pragma once
 
 #include <cstdint>
@@ -17,30 +18,7 @@ struct PhaseBonus {
     uint32_t Amount(int32_t t) const;
 };
 
-// Boss 1
-inline constexpr PhaseBonus BonusBoss1First{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss1Second{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss1Third{20, 10000, true};
-inline constexpr PhaseBonus BonusBoss1Forth{30, 10000, true};
-
-// Boss 2
-inline constexpr PhaseBonus BonusBoss2First{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss2Second{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss2Forth{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss2Fifth{8, 10000, true};
-inline constexpr PhaseBonus BonusBoss2Third_N{10, 10000, false};
-inline constexpr PhaseBonus BonusBoss2Third_H{15, 15000, false};
-inline constexpr PhaseBonus BonusBoss2Third_EX{20, 20000, false};
-inline constexpr PhaseBonus BonusBoss2Sixth_N{10, 20000, false};
-inline constexpr PhaseBonus BonusBoss2Sixth_H{20, 30000, false};
-inline constexpr PhaseBonus BonusBoss2Sixth_EX{30, 40000, false};
-
-// Boss 3
-inline constexpr PhaseBonus BonusBoss3First{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss3Second{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss3Third{6, 15000, true};
-inline constexpr PhaseBonus BonusBoss3Forth{10, 10000, true};
-inline constexpr PhaseBonus BonusBoss3Fifth{13, 8000, true};
-inline constexpr PhaseBonus BonusBoss3Sixth{4, 15000, true};
-inline constexpr PhaseBonus BonusBoss3Seventh{0, 20000, true};
-inline constexpr PhaseBonus BonusBoss3Eighth{10, 0, true};
+// DifficultyRate x (perFrame t + base), without a bomb or a miss only.
+constexpr PhaseBonus CleanBonus(int32_t perFrame, int32_t base) { return PhaseBonus{perFrame, base, true}; }
+// perFrame t + base, unscaled and always paid.
+constexpr PhaseBonus SureBonus(int32_t perFrame, int32_t base) { return PhaseBonus{perFrame, base, false}; }

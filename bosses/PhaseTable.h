@@ -42,3 +42,16 @@ constexpr const PhaseRow& FindPhase(const PhaseRow (&table)[N], PhaseId id) {
         if (row.id == id) return row;
     throw "phase id missing from its boss's table";
 }
+
+// True when every id from `first` to `last` has exactly one row: for a
+// static_assert beside a boss's table, so that a phase without its row, or
+// with two, does not compile.
+template <unsigned N>
+constexpr bool CoversPhases(const PhaseRow (&table)[N], PhaseId first, PhaseId last) {
+    for (int id = first; id <= last; ++id) {
+        int rows = 0;
+        for (const PhaseRow& row : table) rows += row.id == id ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return true;
+}

@@ -1,22 +1,22 @@
 // The bullet kind table: hit radius and look of every bullet kind.
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
-#include "app/Scene.h"
 #include "bullets/CBullet.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
+#include "run/PhaseIds.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 constexpr int kMaxKind = 131;
 constexpr double kUnnamedRadius = 4.05;
 // The third boss's attack phase in which kind 20 bullets start invisible.
-constexpr int kHiddenMinePhase = 208;
+constexpr PhaseId kHiddenMinePhase = kBoss3Forth;
 
 enum class Scale : uint8_t { Fixed, Fade22, Fade19 };   // Fade22 = 2.2 - 0.4 age, Fade19 = 1.9 - 0.3 age
 enum class Angle : uint8_t { Zero, One, Heading, HeadingUp, SpinA, SpinB };
@@ -142,8 +142,8 @@ double CBullet::KindRadius(int k) {
 
 void CBullet::Draw() {
     const KindImages& images = Images();
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
 
     SetFilterMode(1);
     if (age < 4) SetBlendMode(BlendAlpha, 60 + 40 * age);   // every kind fades in
@@ -177,15 +177,15 @@ void CBullet::Draw() {
             double scale = look.fixedScale;
             if (look.scale == Scale::Fade22) scale = 2.2 - 0.4 * age;
             if (look.scale == Scale::Fade19) scale = 1.9 - 0.3 * age;
-            const double heading = angle * kPi / 180;
+            const double heading = Radians(angle);
             double a = 0;
             switch (look.angle) {
                 case Angle::Zero: a = 0; break;
                 case Angle::One: a = 1.0; break;
                 case Angle::Heading: a = heading; break;
                 case Angle::HeadingUp: a = heading - kPi / 2; break;
-                case Angle::SpinA: a = (age % 360) * (speed * 0.5 + 6) * kPi / 180; break;
-                case Angle::SpinB: a = (age % 360) * speed * 1.5 * kPi / 180; break;
+                case Angle::SpinA: a = Radians((age % 360) * (speed * 0.5 + 6)); break;
+                case Angle::SpinB: a = Radians((age % 360) * speed * 1.5); break;
             }
             DrawImageRotated(sx, sy, scale, a, img, 1);
         }

@@ -1,18 +1,15 @@
 #include "bullets/BulletVariants.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-
 // Field edges the mid-boss's bullets bounce off.
 constexpr double kLeftWall = -210, kRightWall = 210, kFloor = 480, kTop = 0;
 }  // namespace
@@ -27,7 +24,7 @@ bool CBullet_g::Move() {
     CBullet::Move();
     if (age < 50) return !IsOutsideField(radius + 20) && CheckShipContact();
     PlaySe(SeKin1);
-    const double heading = std::atan2(240 - y, 0 - x) * 180 / std::numbers::pi;
+    const double heading = Degrees(std::atan2(240 - y, 0 - x));
     new CBullet(103, 0, 1, x, y, heading, 0, 0, 0.01);
     return false;
 }
@@ -61,7 +58,7 @@ CBullet_q::CBullet_q(double x0, double y0, double a, double av, double s, double
 bool CBullet_q::Move() {
     age += 1;
     if (age == 1) PlaySe(SeKin2);
-    const double a = angle * kDeg;
+    const double a = angle * kDegree;
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
 
@@ -122,7 +119,7 @@ double CBullet_r::SpeedFloor(int v) {
 
 bool CBullet_r::Move() {
     age += 1;
-    const double a = angle * kDeg;
+    const double a = angle * kDegree;
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     if (variant >= 0 && variant <= 2) {

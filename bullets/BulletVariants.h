@@ -12,6 +12,7 @@ public:
     CBullet_g(double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBullet_g, kBulletSlot);
 
 // Ring bullet of the dasher; its angle is held in radians. It slows to a
 // stop, and at age 90 turns towards the ship at a speed set by difficulty.
@@ -20,6 +21,7 @@ public:
     CBullet_n(double x, double y, double angleRadians, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBullet_n, kBulletSlot);
 
 // The mid-boss's bullet: bounces off a side wall (kind 104), then off the
 // floor (kind 105), and may re-enter from the top (variant + 100). Once the
@@ -30,6 +32,7 @@ public:
               int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBullet_q, kBulletSlot);
 
 // Fan bullet of the spinner: slows down to a floor speed chosen by its
 // variant (0 and 1 fast, 2 slow) and the difficulty.
@@ -42,3 +45,4 @@ public:
     // without one.
     static double SpeedFloor(int variant);
 };
+VELMORA_FITS_SLOT(CBullet_r, kBulletSlot);

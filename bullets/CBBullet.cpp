@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bullets/CBBullet1.h"
+#include "core/Angles.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
@@ -35,8 +34,8 @@ bool BBEnding(CBullet& b, bool phaseGoesOn, BBField field, bool shipFirst, bool 
 
 double BBAwayFromShip(const CBullet& b) {
     const CMyShip* ship = CurrentGame ? CurrentGame->ship : nullptr;
-    if (!ship) return std::numbers::pi;
-    return std::atan2(ship->y - b.y, ship->x - b.x) + std::numbers::pi;
+    if (!ship) return kPi;
+    return std::atan2(ship->y - b.y, ship->x - b.x) + kPi;
 }
 
 void BBAnswerShots(CBullet& b, const ShardSpread& shard) {
@@ -44,7 +43,7 @@ void BBAnswerShots(CBullet& b, const ShardSpread& shard) {
         if (!b.HitTest(shot)) return false;
         const int p = Random(1000);
         const int s = Random(1000);
-        const double spread = (p * shard.spread / 1000 - shard.spread / 2) * std::numbers::pi / 180;
+        const double spread = (p * shard.spread / 1000 - shard.spread / 2) * kPi / 180;
         const double speed = s * shard.speedSpan / 1000 + shard.speedBase;
         new CBBullet_1d(b.age % 2 == 0 ? 53 : 52, b.x, b.y, BBAwayFromShip(b) + spread, 0, speed, 0);
         // Where the shot meets the lower edge of the bullet; the radicand is

@@ -16,6 +16,7 @@ public:
     using CBullet::CBullet;
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet, kBulletSlot);
 
 // ---- Shared rules of the family ----
 

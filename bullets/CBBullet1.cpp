@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 
 // The first and third arcs sweep clockwise from 0 degrees, the second and
 // fourth counter-clockwise from 180.
@@ -38,7 +37,7 @@ bool CBBullet_1a::Move() {
         const int first = arcs.start[k] + 1;
         if (age < first || age > arcs.last[k]) continue;
         const double step = (age - first) * 10.0;
-        const double theta = (k % 2 == 0 ? step : 180 - step) * kDeg;
+        const double theta = (k % 2 == 0 ? step : 180 - step) * kDegree;
         new CBBullet_1b(x + std::cos(theta) * arcs.distance, y + std::sin(theta) * arcs.distance);
     }
 

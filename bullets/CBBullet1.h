@@ -21,6 +21,7 @@ public:
     };
     static const Arcs& ArcsFor(int difficulty);
 };
+VELMORA_FITS_SLOT(CBBullet_1a, kBulletSlot);
 
 // Mine of an arc: lies still for 30 frames.
 class CBBullet_1b : public CBullet {
@@ -28,6 +29,7 @@ public:
     CBBullet_1b(double x, double y);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_1b, kBulletSlot);
 
 // Column bullet (degrees, silent): CBullet's motion with a sideways sway of
 // strength `variant`.
@@ -37,6 +39,7 @@ public:
                 int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_1c, kBulletSlot);
 
 // Fast shard (radians): brakes to a stop in its first 60 frames, gone at 120.
 class CBBullet_1d : public CBullet {
@@ -44,3 +47,4 @@ public:
     CBBullet_1d(int kind, double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_1d, kBulletSlot);

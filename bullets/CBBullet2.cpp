@@ -1,14 +1,10 @@
 #include "bullets/CBBullet2.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "run/PhaseIds.h"
-
-namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-}  // namespace
 
 // ---- CBBullet_2 ----
 
@@ -25,10 +21,10 @@ bool CBBullet_2::Move() {
             speed += accel;
         } else if (angularVelocity > 0 && angularVelocity < 90) {
             angularVelocity += 1;
-            angle += kDeg;
+            angle += kDegree;
         } else if (angularVelocity < 0 && angularVelocity > -90) {
             angularVelocity -= 1;
-            angle -= kDeg;
+            angle -= kDegree;
         }
         // Every awake bullet flies: read literally, the negative turners and
         // the finished turners stood still forever and filled the pool.
@@ -46,7 +42,7 @@ bool CBBullet_3::Move() {
     age += 1;
     if (age == 1) PlaySe(SeShot3);
     if (angularVelocity < 90) {
-        angle += (variant == 0 ? 2 : -2) * kDeg;
+        angle += (variant == 0 ? 2 : -2) * kDegree;
         angularVelocity += 2;
     }
     BBStepRad(*this, angle, speed);
@@ -62,8 +58,8 @@ bool CBBullet_4::Move() {
     age += 1;
     if (age == 1) PlaySe(SeKin2);
     const int e = age % 40;
-    if (e != 0 && variant == 0) x += 5 * std::cos((90 + 9 * e) * kDeg);
-    if (e != 0 && variant == 1) x += 5 * std::cos((90 - 9 * e) * kDeg);
+    if (e != 0 && variant == 0) x += 5 * std::cos((90 + 9 * e) * kDegree);
+    if (e != 0 && variant == 1) x += 5 * std::cos((90 - 9 * e) * kDegree);
     BBStepRad(*this, angle, speed);
     return BBEnding(*this, BBPhaseIs(kBoss3Forth), BBField::Normal, true);
 }

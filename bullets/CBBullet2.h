@@ -13,6 +13,7 @@ public:
                int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_2, kBulletSlot);
 
 // The third attack's spokes: turn a quarter circle, two degrees a frame
 // (clockwise for variant 0), at constant speed.
@@ -22,6 +23,7 @@ public:
                int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_3, kBulletSlot);
 
 // The fourth attack's fan: sways sideways in a 40-frame cycle (variants 0
 // and 1 mirror each other) while flying straight.
@@ -31,3 +33,4 @@ public:
                int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_4, kBulletSlot);

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-}  // namespace
 
 // ---- CBBullet_5 ----
 
@@ -29,7 +25,7 @@ bool CBBullet_5::Move() {
     BBStepRad(*this, angle, speed);
     if (y >= 480) {
         if (kind == 2) kind = 7;
-        angle += std::numbers::pi;
+        angle += kPi;
     }
     if (variant == 1) {
         BBEachShot([&](CShot* shot) {
@@ -42,7 +38,7 @@ bool CBBullet_5::Move() {
         const int shards = Difficulty == 2 ? 2 : 1;
         for (int i = 0; i < shards; ++i) {
             const int p = Random(1000);
-            new CBBullet_5a(x, y, BBAwayFromShip(*this) + (p * 200 / 1000.0 - 100) * kDeg, 0, 10, 0);
+            new CBBullet_5a(x, y, BBAwayFromShip(*this) + (p * 200 / 1000.0 - 100) * kDegree, 0, 10, 0);
         }
         return false;
     }

@@ -12,6 +12,7 @@ public:
     CBBullet_5(double x, double y, double angle, double angularVelocity, double speed, double accel, int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_5, kBulletSlot);
 
 // Shard of a burst bomblet: brakes to a stop, gone at age 360.
 class CBBullet_5a : public CBullet {
@@ -19,6 +20,7 @@ public:
     CBBullet_5a(double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_5a, kBulletSlot);
 
 // Ring bullet of the survival phase: slows to a stop by age 60, wakes at 120
 // (kind 8 for the shootable gap bullets, 7 or 2 by its wave's `accel`) and
@@ -28,3 +30,4 @@ public:
     CBBullet_7a(double x, double y, double angle, double angularVelocity, double speed, double accel, int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_7a, kBulletSlot);

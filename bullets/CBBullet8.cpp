@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet1.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180;
 
 // Makes one mine of the shell's burst; the delay is drawn whether or not the
 // pool has room.
@@ -34,9 +32,9 @@ bool CBBullet_8::Move() {
         if (SlowTimeCounter == 0) PlaySe(SePan1);
         const int c = variant != 0 ? 24 : 22;
         Mine(x, y, c);
-        for (int i = 0; i < 8; ++i) Mine(x + 16 * std::cos(45 * i * kDeg), y + 16 * std::sin(45 * i * kDeg), c);
+        for (int i = 0; i < 8; ++i) Mine(x + 16 * std::cos(45 * i * kDegree), y + 16 * std::sin(45 * i * kDegree), c);
         for (int i = 0; i < 16; ++i)
-            Mine(x + 30 * std::cos(22.5 * i * kDeg), y + 30 * std::sin(22.5 * i * kDeg), c);
+            Mine(x + 30 * std::cos(22.5 * i * kDegree), y + 30 * std::sin(22.5 * i * kDegree), c);
         return false;
     }
     return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
@@ -64,8 +62,8 @@ bool CBBullet_8b::Move() {
     if (age == 1 && SlowTimeCounter == 0) PlaySe(SeShot3);
     const double f = SlowTimeCounter != 0 ? 4 : 1;
     const double s = speed;
-    x += std::cos(angle * kDeg) * s / f;
-    y += std::sin(angle * kDeg) * s / f;
+    x += std::cos(angle * kDegree) * s / f;
+    y += std::sin(angle * kDegree) * s / f;
     if (s < 1.2) speed = 1.2;
     if (s > 1.2) speed = s - 0.05 / f;
     // The family's ending, which these steps would otherwise lack: without it
@@ -81,7 +79,7 @@ CBBullet_8e::CBBullet_8e(double x0, double y0, double a, double av, double s, do
 void CBBullet_8e::LayMines() {
     const double d = Difficulty == 2 ? 60 : 50;
     auto mine = [&](double degrees) {
-        new CBBullet_1b(x + std::cos(degrees * kDeg) * d, y + std::sin(degrees * kDeg) * d);
+        new CBBullet_1b(x + std::cos(degrees * kDegree) * d, y + std::sin(degrees * kDegree) * d);
     };
     if (variant == 0) {
         if (age == 119 || age == 153 || age == 187 || age == 221) PlaySe(SeBash1);
@@ -89,7 +87,7 @@ void CBBullet_8e::LayMines() {
         if (age >= 154 && age <= 171) mine(270 - (age - 154) * 10.0);
         if (age >= 188 && age <= 205) mine(90 + (age - 188) * 10.0);
         if (age >= 222 && age <= 239) {
-            const double g = (age - 222) * 10.0 * kDeg;
+            const double g = (age - 222) * 10.0 * kDegree;
             new CBBullet_1b(x + std::cos(kPi - g) * d, y - std::sin(g) * d);
         }
     } else if (variant == 1 && age >= 180 && age <= 359) {
@@ -118,6 +116,6 @@ bool CBBullet_8e::Move() {
     const double f = SlowTimeCounter != 0 ? 4 : 1;
     x += dx / f;
     y += dy / f;
-    angle += w * kDeg / f;
+    angle += w * kDegree / f;
     return BBEnding(*this, BBPhaseEven(), BBField::Wide, true, true);
 }

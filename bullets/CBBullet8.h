@@ -11,6 +11,7 @@ public:
     CBBullet_8(double x, double y, double angle, double angularVelocity, double speed, double accel, int variant);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_8, kBulletSlot);
 
 // Timed mine: gone at age delay + 10 (EX), 15 (H) or 20 (N). The delay is
 // kept in `variant`.
@@ -20,6 +21,7 @@ public:
                 int delay);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_8a, kBulletSlot);
 
 // Ring bullet that brakes to 1.2 and keeps that speed; a quarter as fast in
 // slow time.
@@ -28,6 +30,7 @@ public:
     CBBullet_8b(double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CBBullet_8b, kBulletSlot);
 
 // Orbiting orb (radians), made in pairs (an even variant and the next odd
 // one, mirrored): `accel` is the orbit size and `speed` the degrees turned
@@ -42,3 +45,4 @@ public:
 private:
     void LayMines();
 };
+VELMORA_FITS_SLOT(CBBullet_8e, kBulletSlot);

@@ -1,13 +1,12 @@
 #include "bullets/CBullet.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 CBullet::CBullet(int k, int v, double x0, double y0, double a, double av, double s, double acc)
     : CMover(BulletPool), kind(k), variant(v), angle(a), angularVelocity(av), speed(s), accel(acc) {
@@ -29,7 +28,7 @@ CBullet::CBullet(int k, int se, int period, double x0, double y0, double a, doub
 bool CBullet::Move() {
     // Slow time moves bullets a quarter as far and ages them every fourth frame.
     if (SlowTimeCounter % 4 == 0) age += 1;
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     const double f = SlowTimeCounter != 0 ? 0.25 : 1.0;
     x += std::cos(a) * speed * f;
     y += std::sin(a) * speed * f;

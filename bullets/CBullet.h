@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CBullet : public CMover {
     VELMORA_TASK_FAMILY(BulletPool)
@@ -63,3 +63,4 @@ public:
 private:
     bool ShipContact(bool piercing);
 };
+VELMORA_FITS_SLOT(CBullet, kBulletSlot);

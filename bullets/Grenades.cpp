@@ -1,19 +1,17 @@
 #include "bullets/Grenades.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-
 // Fragment m of a ring of radius r with step s degrees around (x, y).
-double RingX(double x, double r, int m, double s) { return x + r * std::cos(m * s * kDeg); }
-double RingY(double y, double r, int m, double s) { return y + r * std::sin(m * s * kDeg); }
+double RingX(double x, double r, int m, double s) { return x + r * std::cos(m * s * kDegree); }
+double RingY(double y, double r, int m, double s) { return y + r * std::sin(m * s * kDegree); }
 }  // namespace
 
 // ---- CGrenade ----------------------------------------------------------------
@@ -119,7 +117,7 @@ double CGrenade2::SpeedCap() { return Difficulty == 2 ? 3 : Difficulty == 1 ? 2.
 bool CGrenade2::Move() {
     age += 1;
     if (speed <= SpeedCap()) speed += accel;
-    const float a = static_cast<float>(angle) * std::numbers::pi_v<float> / 180.0f;
+    const float a = RadiansF(static_cast<float>(angle));
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     return !IsOutsideWideField(radius + 20) && CheckShipContact();
@@ -128,13 +126,13 @@ bool CGrenade2::Move() {
 void CGrenade2::Draw() {
     static ImageSlot* images[4] = {&Image("graphic\\bullet\\sbullet1.png"), &Image("graphic\\bullet\\sbullet2.png"),
                                    &Image("graphic\\bullet\\sbulletA1.png"), &Image("graphic\\bullet\\sbulletA2.png")};
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
     SetFilterMode(1);
     if (kind == 10 || kind == 11) {
         DrawImageRotated(sx, sy, 1, 0, GetImage(*images[kind - 10]), 1);
     } else if (kind == 130 || kind == 131) {
-        const double spin = (age % 360) * speed * 3 * kDeg;
+        const double spin = (age % 360) * speed * 3 * kDegree;
         DrawImageRotated(sx, sy, 1, spin, GetImage(*images[kind - 130 + 2]), 1);
     }
     SetBlendMode(BlendNone, 255);

@@ -14,6 +14,7 @@ public:
 private:
     void Burst();
 };
+VELMORA_FITS_SLOT(CGrenade, kBulletSlot);
 
 // Burst fragment: speeds up to a cap set by difficulty. Kinds 10, 11, 130, 131;
 // drawn by its own routine.
@@ -25,6 +26,7 @@ public:
     // Fragments accelerate while their speed is at most this.
     static double SpeedCap();
 };
+VELMORA_FITS_SLOT(CGrenade2, kBulletSlot);
 
 // Mine of the EX grenadier's burst: rests until age delay + 540 (EX) or
 // delay + 480, then vanishes. The delay is kept in `variant`.
@@ -34,6 +36,7 @@ public:
     bool Move() override;
     int Lifetime() const;   // the age at which it is removed
 };
+VELMORA_FITS_SLOT(CGrenade3, kBulletSlot);
 
 // Chiming fragment: silent at the start, rings every sixth frame, speeds up
 // without limit.
@@ -42,3 +45,4 @@ public:
     CGrenade4(double x, double y, double angle, double angularVelocity, double speed, double accel);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CGrenade4, kBulletSlot);

@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "app/Scene.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 
@@ -50,8 +49,10 @@ void RegisterRange(const std::string& dir, const std::string& stem, int from, in
     }
 }
 
+// Keeps the window answering during a long load; the loading scene reads the
+// quit request when the load is done.
 void PumpOnMultipleOf20() {
-    if (LoadCounter % 20 == 0 && PumpMessages() != 0) NextScene = -1;
+    if (LoadCounter % 20 == 0) PumpMessages();
 }
 }  // namespace
 

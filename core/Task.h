@@ -71,6 +71,11 @@ public:                                                                         
         if (p && (poolVar)) (poolVar)->Release(p);                                 \
     }
 
+// Beside every pooled class: the class fits its family's slot (the slot
+// sizes are named in run/Pools.h). Checked again at run time by Allocate.
+#define VELMORA_FITS_SLOT(Class, slotSize) \
+    static_assert(sizeof(Class) <= static_cast<std::size_t>(slotSize), #Class " outgrows its pool slot")
+
 // Receives an object's state field by field: the headless runner prints it in
 // snapshots and hashes it (reals by their exact bits) to compare runs.
 class Inspector {
@@ -112,4 +117,26 @@ void ForEachTask(TaskList* pool, F&& f) {
     if (!pool) return;
     for (TaskNode* n = pool->ActiveTask->next; n != pool->ActiveTask; n = n->next)
         f(static_cast<T*>(static_cast<CTask*>(n)));
+}
+
+// Destroys, in list order, every task of `pool` for which `pred` (given the
+// task as a T*) returns true; the task's destructor runs, so enemies drop
+// their items. Returns how many were destroyed. `pred` may create objects and
+// may act on the task before answering; neither it nor a destructor may remove
+// other tasks of this pool.
+template <class T, class Pred>
+int RemoveTasksWhere(TaskList* pool, Pred&& pred) {
+    if (!pool) return 0;
+    int removed = 0;
+    TaskNode* end = pool->ActiveTask;
+    for (TaskNode* n = end->next; n != end;) {
+        TaskNode* next = n->next;
+        T* task = static_cast<T*>(static_cast<CTask*>(n));
+        if (pred(task)) {
+            delete task;
+            ++removed;
+        }
+        n = next;
+    }
+    return removed;
 }

@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double degrees) { return degrees * kPi / 180; }
-}  // namespace
+#include "run/GameState.h"
 
 // The sparks of a charge gather toward the centre from thirteen directions,
 // staggered in time.                  theta  window   r0 rPerT  sBase sNum  sDen sFrom omega
@@ -62,8 +57,8 @@ bool CBossEffect::Move() {
     if (SlowTimeCounter % 4 == 0) frameCount += 1;
     if (kind == 8 && frameCount == 1) heading = Random(1000) * 2 * kPi / 1000 - kPi;
     double d = SlowTimeCounter != 0 ? 4 : 1;
-    x += std::cos(Rad(heading)) * speed / d;
-    y += std::sin(Rad(heading)) * speed / d;
+    x += std::cos(Radians(heading)) * speed / d;
+    y += std::sin(Radians(heading)) * speed / d;
     heading += turn / d;
     speed += accel / d;
     return true;
@@ -83,8 +78,8 @@ void CBossEffect::DrawSparks(const BossSpark (&sparks)[13], int t, double side) 
     for (const BossSpark& s : sparks) {
         double r, scale;
         if (!SparkAt(s, t, r, scale)) continue;
-        double th = Rad(s.theta);
-        DrawCentred(img, x + side * std::cos(th) * r, y + side * std::sin(th) * r, scale, Rad(s.omega * t));
+        double th = Radians(s.theta);
+        DrawCentred(img, x + side * std::cos(th) * r, y + side * std::sin(th) * r, scale, Radians(s.omega * t));
     }
 }
 
@@ -115,8 +110,8 @@ void CBossEffect::Draw() {
         SetBlendMode(BlendAlpha, 234 - 10 * t);
         ImageSlot* img = t <= 5 ? squares[0] : t <= 8 ? squares[1] : t <= 17 ? squares[2] : nullptr;
         if (img) {
-            double scale = 0.15 * std::cos(Rad(2 * param)) + 1.2 + (t >= 9 ? 0.08 * t : 0.07 * t);
-            DrawCentred(*img, x, y + 10, scale, Rad(2 * (3 * t + param)));
+            double scale = 0.15 * std::cos(Radians(2 * param)) + 1.2 + (t >= 9 ? 0.08 * t : 0.07 * t);
+            DrawCentred(*img, x, y + 10, scale, Radians(2 * (3 * t + param)));
         }
         if (t >= 18) kind = 0;
         break;
@@ -132,22 +127,22 @@ void CBossEffect::Draw() {
     case 5:
         if (t == 1) PlaySe(SeKyupin);
         SetBlendMode(BlendAdd, 200 - 4 * t);
-        if (t <= 44) DrawCentred(light3, x, y, t, Rad(12 * t));
+        if (t <= 44) DrawCentred(light3, x, y, t, Radians(12 * t));
         if (t >= 45) kind = 0;
         break;
     case 6:
         SetBlendMode(BlendAdd, 255 - 4 * t);
-        if (t < 60) DrawCentred(flare, x, y, 2 - 0.03 * t, Rad(6 * t));
+        if (t < 60) DrawCentred(flare, x, y, 2 - 0.03 * t, Radians(6 * t));
         if (t >= 60) kind = 0;
         break;
     case 7:
         SetBlendMode(BlendSub, 160);
-        DrawCentred(puff, x, y + std::cos(Rad(3 * t)) * (t + 20) * 0.7, t <= 69 ? 0.7 - 0.01 * t : 0, Rad(6 * t));
+        DrawCentred(puff, x, y + std::cos(Radians(3 * t)) * (t + 20) * 0.7, t <= 69 ? 0.7 - 0.01 * t : 0, Radians(6 * t));
         if (t > 69) kind = 0;
         break;
     case 8: {   // a dark spiral closing in; `heading` is its start rotation in radians
         SetBlendMode(BlendSub, 220);
-        double g = heading + Rad(6 * t);
+        double g = heading + Radians(6 * t);
         double r = t <= 29 ? 2 * (90 - 3 * t) : 0;
         DrawCentred(puff, x + std::cos(g) * r, y + std::sin(g) * r, t <= 44 ? 1.4 - 0.03 * t : 0, g);
         if (t > 45) kind = 0;
@@ -155,7 +150,7 @@ void CBossEffect::Draw() {
     }
     case 9:   // a cleared bullet or enemy
         SetBlendMode(BlendSub, 220);
-        DrawCentred(puff, x, y, t <= 29 ? 0.6 - 0.02 * t : 0, Rad(heading + 6 * t));
+        DrawCentred(puff, x, y, t <= 29 ? 0.6 - 0.02 * t : 0, Radians(heading + 6 * t));
         if (t > 30) kind = 0;
         break;
     case 10: {
@@ -167,7 +162,7 @@ void CBossEffect::Draw() {
     }
     case 11:   // rises from below the screen, in screen coordinates
         SetBlendMode(BlendAlpha, t <= 20 ? 64 : 124 - 3 * t);
-        DrawImageRotated(static_cast<int>(x), 570 - 4 * t, t <= 10 ? 2 : 2 - 0.1 * (t - 10), Rad(6 * t), GetImage(puff),
+        DrawImageRotated(static_cast<int>(x), 570 - 4 * t, t <= 10 ? 2 : 2 - 0.1 * (t - 10), Radians(6 * t), GetImage(puff),
                          1);
         if (t > 30) kind = 0;
         break;

@@ -34,3 +34,4 @@ public:
 private:
     void DrawSparks(const BossSpark (&sparks)[13], int t, double side);
 };
+VELMORA_FITS_SLOT(CBossEffect, kEffectSlot);

@@ -1,10 +1,9 @@
 #include "enemies/CEffect.h"
 
-#include "app/Scene.h"
 #include "core/Assets.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 CEffect::CEffect(double x0, double y0) : CMover(EffectPool) {
     x = x0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 struct ImageSlot;
 
@@ -30,3 +30,4 @@ public:
     // DrawImageRotated of a picture slot at a playfield point, transparent.
     static void DrawCentred(ImageSlot& img, double fieldX, double fieldY, double scale, double angle);
 };
+VELMORA_FITS_SLOT(CEffect, kEffectSlot);

@@ -2,19 +2,15 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}  // namespace
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 CEnemy::CEnemy(int p, double x0, double y0, int h) : CMover(EnemyPool), hp(h), pattern(p) {
     x = x0;
@@ -46,30 +42,23 @@ bool CEnemy::CheckHits() {
         ship->armor -= 1;
         return true;
     }
-    if (ShotPool) {
-        TaskNode* end = ShotPool->ActiveTask;
-        for (TaskNode* n = end->next; n != end;) {
-            TaskNode* next = n->next;
-            CShot* shot = static_cast<CShot*>(static_cast<CTask*>(n));
-            if (HitTest(shot)) {
-                hp -= shot->damage;
-                if (hp <= 0) hp = 0;
-                if (CurrentGame) CurrentGame->score += 10;
-                if (hp > 0) {
-                    // Spark where the shot meets the enemy's lower edge; a shot
-                    // reaching in from further aside sparks at the enemy's height.
-                    double e = shot->radius + 20;
-                    double dx = x - shot->x;
-                    double rise = e * e - dx * dx;
-                    new CBulletCrash(shot->x, y + (rise > 0 ? std::sqrt(rise) : 0.0));
-                    PlaySe(SeShot2);
-                }
-                if (hitFlash == 0) hitFlash = 1;
-                delete shot;
-            }
-            n = next;
+    RemoveTasksWhere<CShot>(ShotPool, [&](CShot* shot) {
+        if (!HitTest(shot)) return false;
+        hp -= shot->damage;
+        if (hp <= 0) hp = 0;
+        if (CurrentGame) CurrentGame->score += 10;
+        if (hp > 0) {
+            // Spark where the shot meets the enemy's lower edge; a shot
+            // reaching in from further aside sparks at the enemy's height.
+            double e = shot->radius + 20;
+            double dx = x - shot->x;
+            double rise = e * e - dx * dx;
+            new CBulletCrash(shot->x, y + (rise > 0 ? std::sqrt(rise) : 0.0));
+            PlaySe(SeShot2);
         }
-    }
+        if (hitFlash == 0) hitFlash = 1;
+        return true;
+    });
     if (hp == 0) {
         PlaySe(SeGekiha4);
         return true;

@@ -7,7 +7,7 @@
 
 #include "core/Task.h"
 #include "enemies/EnemyDrops.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CEnemy : public CMover {
     VELMORA_TASK_FAMILY(EnemyPool)
@@ -57,3 +57,4 @@ public:
     // The burst effect of a death (one Random draw when the effect is made).
     void DropBurst(int kind) const;
 };
+VELMORA_FITS_SLOT(CEnemy, kEnemySlot);

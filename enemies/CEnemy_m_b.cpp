@@ -1,18 +1,16 @@
 #include "enemies/CEnemy_m_b.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBullet.h"
 #include "bullets/Grenades.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-
 // The ring cycle of one difficulty and pattern group.
 struct RingCycle {
     unsigned firstFrame;      // active while frame >= firstFrame ...
@@ -71,7 +69,7 @@ void CEnemy_m_b::Fly() {
     } else if (f >= 900) {
         const int t = f - 900;
         y = GlideY(t);
-        x += 10 * std::cos(6 * t * kDeg);
+        x += 10 * std::cos(6 * t * kDegree);
     } else if (f > state + 160) {
         Loop();
     }
@@ -80,7 +78,7 @@ void CEnemy_m_b::Fly() {
 void CEnemy_m_b::Loop() {
     // One turn per 45 frames: clockwise on the left half, counter-clockwise on the right.
     const int theta = ((static_cast<int>(frame) - state - 160) % 360) * 8;
-    const double heading = (x < 0 ? 90 + theta : 90 - theta) * kDeg;
+    const double heading = (x < 0 ? 90 + theta : 90 - theta) * kDegree;
     x += 2 * std::cos(heading);
     y += 2 * std::sin(heading);
 }

@@ -18,6 +18,7 @@ private:
     void ThrowGrenade();
     void FireRings();
 };
+VELMORA_FITS_SLOT(CEnemy_m_b, kEnemySlot);
 
 // The glide shared by the medium enemies: y along (10000 - t^2) * 0.009 - 30,
 // which is -30 at t = -100 (or 100) and 60 at t = 0.

@@ -3,8 +3,8 @@
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 struct Volley {

@@ -13,6 +13,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_m_e, kEnemySlot);
 
 class CEnemy_m_e_ : public CEnemy {
 public:
@@ -22,6 +23,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_m_e_, kEnemySlot);
 
 // The medium enemies' body draw: cycle B at the corner, with the flash copy
 // from frame 31 on.

@@ -1,13 +1,13 @@
 #include "enemies/CEnemy_m_g.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bullets/BulletVariants.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 CEnemy_m_g::CEnemy_m_g(int p, double x0, double y0) : CEnemy(p, x0, y0, EnemyHp(EnemyClass::m_g)) {}
 CEnemy_m_g::~CEnemy_m_g() { DeathDrop(EnemyClass::m_g); }
@@ -42,7 +42,7 @@ bool CEnemy_m_g::Move() {
     Fly();
     if (frame % 2 == 0) {
         // A pair turned 120 degrees either side of the field's centre.
-        const double centre = std::atan2(240 - y, 0 - x) * 180 / std::numbers::pi;
+        const double centre = Degrees(std::atan2(240 - y, 0 - x));
         new CBullet(71, SeShot2, 4, x, y, centre + 120, 0, 9, 0);
         new CBullet(71, 0, 1, x, y, centre - 120, 0, 9, 0);
     }

@@ -16,3 +16,4 @@ private:
     void Fly();
     bool DropsMine() const;
 };
+VELMORA_FITS_SLOT(CEnemy_m_g, kEnemySlot);

@@ -1,19 +1,17 @@
 #include "enemies/CEnemy_m_p.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBullet.h"
 #include "bullets/Grenades.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy_m_b.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
-
 struct Lob {
     double offset, speed;
 };
@@ -44,7 +42,7 @@ bool CEnemy_m_p::Move() {
     if (f >= state + 360) {
         const int t = f - state - 360;
         y = GlideY(t);
-        x += 10 * std::cos(6 * t * kDeg);
+        x += 10 * std::cos(6 * t * kDegree);
     }
     Fire();
 

@@ -16,3 +16,4 @@ public:
 private:
     void Fire();
 };
+VELMORA_FITS_SLOT(CEnemy_m_p, kEnemySlot);

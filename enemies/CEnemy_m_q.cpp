@@ -1,18 +1,17 @@
 #include "enemies/CEnemy_m_q.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bullets/BulletVariants.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 constexpr unsigned kTimeOut = 3600;   // releases the timeline, stops taking damage
 constexpr unsigned kGone = 3660;
 
@@ -72,8 +71,8 @@ void CEnemy_m_q::Fire() {
         }
     }
     for (int h = 1; h <= 2; ++h) {
-        const double left = (270 - 60 * h) * kDeg;
-        const double right = (270 + 60 * h) * kDeg;
+        const double left = (270 - 60 * h) * kDegree;
+        const double right = (270 + 60 * h) * kDegree;
         new CBullet_q(x + 40 * std::cos(left), y + 40 * std::sin(left), directions[2 * h - 2], 0, 2, 0,
                       static_cast<int>(g / 4));
         new CBullet_q(x + 40 * std::cos(right), y + 40 * std::sin(right), directions[2 * h - 1], 0, 2, 0,
@@ -98,8 +97,8 @@ void CEnemy_m_q::DrawEffects() {
 
 void CEnemy_m_q::Draw() {
     static ImageSlot& aura = Image("graphic\\enemy\\eneffect7.png");
-    const double sx = x + 230 + CurrentGame->shakeX;
-    const double sy = y + CurrentGame->shakeY;
+    const double sx = FieldScreenXReal(x);
+    const double sy = FieldScreenYReal(y);
     SetFilterMode(1);
 
     if (frame < kGone) {
@@ -108,7 +107,7 @@ void CEnemy_m_q::Draw() {
         if (frame < 30) scale = 0.03 * frame;
         else if (frame >= 3630) scale = 0.9 - 0.03 * (static_cast<int>(frame) - 3630);
         SetBlendMode(BlendAdd, c > 90 ? c + 75 : 255 - c);
-        DrawImageRotated(static_cast<int>(sx), static_cast<int>(sy + 5 + 6 * std::cos(2 * frame * kDeg)), scale, 0,
+        DrawImageRotated(static_cast<int>(sx), static_cast<int>(sy + 5 + 6 * std::cos(2 * frame * kDegree)), scale, 0,
                          GetImage(aura), 1);
         SetBlendMode(BlendNone, 255);
     }

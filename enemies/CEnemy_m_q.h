@@ -27,6 +27,7 @@ private:
     void Fire();
     void DrawEffects();
 };
+VELMORA_FITS_SLOT(CEnemy_m_q, kEnemySlot);
 
 // Lets the stage timeline run again from the frame it stopped at.
 void ReleaseTimeline();

@@ -4,7 +4,7 @@
 
 #include "bullets/CBullet.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
 // One frame of a diver; `side` is -1 for the left-bending one, +1 for its twin.

@@ -12,6 +12,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_s_a, kEnemySlot);
 
 class CEnemy_s_a_ : public CEnemy {
 public:
@@ -21,3 +22,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_s_a_, kEnemySlot);

@@ -3,8 +3,8 @@
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 // Facing down (pose 1) while it fires, else flying sideways (pose 0).

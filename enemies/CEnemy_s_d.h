@@ -13,6 +13,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_s_d, kEnemySlot);
 
 class CEnemy_s_d_ : public CEnemy {
 public:
@@ -22,3 +23,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_s_d_, kEnemySlot);

@@ -1,11 +1,11 @@
 #include "enemies/CEnemy_s_n.h"
 
-#include <numbers>
 
 #include "bullets/BulletVariants.h"
+#include "core/Angles.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 struct Ring {
@@ -25,7 +25,7 @@ bool CEnemy_s_n::Move() {
     else if (pattern == 1) x += 9;
     if (frame == 11) {
         const Ring& r = kRings[Difficulty == 2 ? 2 : Difficulty == 1 ? 1 : 0];
-        const double step = 2 * std::numbers::pi / r.count;   // the ring bullets turn in radians
+        const double step = 2 * kPi / r.count;   // the ring bullets turn in radians
         for (int i = 0; i < r.count; ++i) new CBullet_n(x, y, i * step, 0, r.speed, -0.1);
     }
     return !(CheckHits() || IsOutsideField(40));

@@ -13,3 +13,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(CEnemy_s_n, kEnemySlot);

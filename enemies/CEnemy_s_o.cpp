@@ -2,8 +2,8 @@
 
 #include "bullets/CBullet.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr double kSq = 420.0 * 420.0;

@@ -19,6 +19,7 @@ public:
 private:
     void Fire();
 };
+VELMORA_FITS_SLOT(CEnemy_s_o, kEnemySlot);
 
 class CEnemy_s_o_ : public CEnemy {
 public:
@@ -33,3 +34,4 @@ private:
     void FireHard();
     void FireNormal();
 };
+VELMORA_FITS_SLOT(CEnemy_s_o_, kEnemySlot);

@@ -4,8 +4,8 @@
 #include "core/Assets.h"
 #include "enemies/CEnemy_m_b.h"
 #include "enemies/EnemySprites.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 // One arm of a fan: count bullets `step` degrees apart.

@@ -15,3 +15,4 @@ public:
 private:
     void Fire();
 };
+VELMORA_FITS_SLOT(CEnemy_s_r, kEnemySlot);

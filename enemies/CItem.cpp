@@ -3,25 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kLifetime = 500;
 constexpr int kBlinkFrom = 400;
 
 CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
 }  // namespace
-
-double DifficultyRate() {
-    static const double rates[3] = {1.5, 2.25, 3.0};
-    return rates[std::clamp(Difficulty, 0, 2)];
-}
 
 CItem::CItem(double x0, double y0, double r, float v) : CMover(ItemPool), value(v) {
     x = x0;
@@ -37,7 +31,7 @@ void CItem::Inspect(Inspector& out) const {
 }
 
 bool CItem::BobAndHome() {
-    float bob = std::cos(static_cast<float>(((2 * frameCount) % 360) * kPi / 180));
+    float bob = std::cos(static_cast<float>(Radians((2 * frameCount) % 360)));
     y += 0.3 * bob;
     CMyShip* ship = Ship();
     if (!ship) return false;
@@ -125,16 +119,16 @@ void CBombItem::Draw() {
     static ImageSlot& glow = Image("graphic\\boss\\boss1\\bombitem2.png");
     static ImageSlot& body = Image("graphic\\boss\\boss1\\bombitem.png");
     SetFilterMode(1);
-    double a = ((6 * frameCount) % 360) * kPi / 180;
+    double a = Radians((6 * frameCount) % 360);
     // In the blink phase the glow keeps whatever blend the previous draw left,
     // so it alternates between half and full opacity.
     if (frameCount < kBlinkFrom || (frameCount / 10) % 2 == 0) SetBlendMode(BlendAlpha, 128);
     int sx = FieldScreenX(x);
-    DrawImageRotated(sx, static_cast<int>(y + (CurrentGame ? CurrentGame->shakeY : 0.0f) + 20), 0.2 * std::cos(a) + 1,
+    DrawImageRotated(sx, static_cast<int>(FieldScreenYReal(y) + 20), 0.2 * std::cos(a) + 1,
                      a, GetImage(glow), 1);
     SetBlendMode(BlendNone, 255);
     double scale = frameCount >= 6 ? 0.5 : 1.1 - 0.1 * frameCount;
-    double swing = std::cos(((frameCount % 360) * 6) * kPi / 180) * kPi / 6;
+    double swing = std::cos(Radians((frameCount % 360) * 6)) * kPi / 6;
     DrawImageRotatedPivot(sx, FieldScreenY(y), 54, 19, scale, swing, GetImage(body), 1);
     SetBlendMode(BlendNone, 255);
     SetFilterMode(0);

@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 struct ImageSlot;
-
-// Score multiplier of the current difficulty: 1.5 (N), 2.25 (H), 3.0 (EX).
-double DifficultyRate();
 
 class CItem : public CMover {
     VELMORA_TASK_FAMILY(ItemPool)
@@ -31,6 +28,7 @@ protected:
     // Score and power items: fade near the ship, pop in, blink before expiring.
     void DrawRingItem(ImageSlot& img) const;
 };
+VELMORA_FITS_SLOT(CItem, kItemSlot);
 
 class CScoreItem : public CItem {
 public:
@@ -38,6 +36,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CScoreItem, kItemSlot);
 
 class CPowerItem : public CItem {
 public:
@@ -45,6 +44,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CPowerItem, kItemSlot);
 
 // Left by the first boss: rises, turns and falls; never homes on the ship.
 class CBombItem : public CItem {
@@ -53,3 +53,4 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CBombItem, kItemSlot);

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double degrees) { return degrees * kPi / 180; }
-
 void ResetDrawState() {
     SetBlendMode(BlendNone, 255);
     SetFilterMode(0);
@@ -30,7 +27,7 @@ void CBulletCrash::Draw() {
     int t = frameCount;
     SetFilterMode(1);
     SetBlendMode(BlendAlpha, 255 - 10 * t);
-    DrawCentred(img, x, y - t, 0.2 + 0.15 * t, Rad(6 * t));
+    DrawCentred(img, x, y - t, 0.2 + 0.15 * t, Radians(6 * t));
     ResetDrawState();
 }
 
@@ -83,7 +80,7 @@ void CEnemyEffect::Draw() {
     case 10:
     case 13: {
         // Orbits closing in on the point where something will appear.
-        double g = rotation + Rad(6 * t);
+        double g = rotation + Radians(6 * t);
         double r, scale;
         ImageSlot* img;
         if (kind == 10) {
@@ -104,15 +101,15 @@ void CEnemyEffect::Draw() {
     case 11: {
         SetFilterMode(1);
         SetBlendMode(BlendAdd, 220);
-        DrawCentred(sparkle, x, y + 20 + std::cos(Rad(3 * t)) * (t + 20) * 0.7, t <= 69 ? 0.7 - 0.01 * t : 0,
-                    Rad(6 * t));
+        DrawCentred(sparkle, x, y + 20 + std::cos(Radians(3 * t)) * (t + 20) * 0.7, t <= 69 ? 0.7 - 0.01 * t : 0,
+                    Radians(6 * t));
         if (t >= 70) kind = -1;
         break;
     }
     case 12: {
         SetBlendMode(BlendAdd, t <= 29 ? 6 * t + 32 : 272 - 2 * t);
         SetFilterMode(1);
-        DrawCentred(halo, x, y + 5 + 6 * std::cos(Rad(2 * t + 100)), t <= 29 ? 0.03 * t : 0.9, 0);
+        DrawCentred(halo, x, y + 5 + 6 * std::cos(Radians(2 * t + 100)), t <= 29 ? 0.03 * t : 0.9, 0);
         if (t > 100) kind = -1;
         break;
     }
@@ -144,7 +141,7 @@ void CGrenadeEffect::Draw() {
 CBackEffect::CBackEffect(int k, double x0, double y0) : CEffect(x0, y0) {
     kind = k;
     // Replays depend on this draw order.
-    heading = Rad(Random(1000) * 40 / 1000.0 - 20);
+    heading = Radians(Random(1000) * 40 / 1000.0 - 20);
     turn = Random(100) * 2.5 / 100 + 1;
     speed = Random(1000) * 5 / 1000.0 + 2;
     accel = Random(1000) * 0.9 / 1000;
@@ -211,8 +208,8 @@ bool CBossBulletEffect::Move() {
     heading += turn;
     speed += accel;
     if (kind == 1 && speed < 0.5) speed = 0.5;
-    x += std::cos(Rad(heading)) * speed;
-    y += std::sin(Rad(heading)) * speed;
+    x += std::cos(Radians(heading)) * speed;
+    y += std::sin(Radians(heading)) * speed;
     return kind != 0 && !IsOutsideField(100);
 }
 
@@ -242,8 +239,8 @@ bool CMyEffect::Move() {
     frameCount += 1;
     heading += turn;
     speed += accel;
-    x += std::cos(Rad(heading)) * speed;
-    y += std::sin(Rad(heading)) * speed;
+    x += std::cos(Radians(heading)) * speed;
+    y += std::sin(Radians(heading)) * speed;
     return kind != 0 && !IsOutsideField(100);
 }
 
@@ -255,10 +252,10 @@ void CMyEffect::Draw() {
     SetBlendMode(BlendAdd, 255 - 10 * t);
     SetFilterMode(1);
     if (kind == 1) {
-        DrawCentred(flash, x, y, 0.5 * t + 0.5, Rad(heading));
+        DrawCentred(flash, x, y, 0.5 * t + 0.5, Radians(heading));
         if (t > 10) kind = 0;
     } else if (kind == 2 || kind == 3) {
-        DrawCentred(kind == 2 ? gear300 : gear250, x, y, 0.3 - 0.01 * t, Rad(6 * t));
+        DrawCentred(kind == 2 ? gear300 : gear250, x, y, 0.3 - 0.01 * t, Radians(6 * t));
         if (t > 20) kind = 0;
     }
     ResetDrawState();

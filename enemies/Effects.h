@@ -12,6 +12,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CBulletCrash, kEffectSlot);
 
 // Enemy death bursts (kinds 0-2) and the timeline's and mid-boss's
 // materialisation effects (kinds 10-13).
@@ -23,6 +24,7 @@ public:
     // A random rotation in radians, -pi .. pi (one Random draw).
     static double RandomRotation();
 };
+VELMORA_FITS_SLOT(CEnemyEffect, kEffectSlot);
 
 // Flash of a grenade bursting: 8 frames.
 class CGrenadeEffect : public CEffect {
@@ -31,6 +33,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CGrenadeEffect, kEffectSlot);
 
 // Kind 0: a falling petal behind the end-of-run screens; kind 1: the
 // slow-time overlay (240 frames).
@@ -40,6 +43,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CBackEffect, kEffectSlot);
 
 // Drives the scene's shake offsets for `kind` frames with amplitude `speed`.
 class CShakeEffect : public CEffect {
@@ -47,6 +51,7 @@ public:
     CShakeEffect(int duration, double amplitude, double x, double y);
     bool Move() override;
 };
+VELMORA_FITS_SLOT(CShakeEffect, kEffectSlot);
 
 // Particle drifting around a boss; fades out during transition phases.
 class CBossBulletEffect : public CEffect {
@@ -55,6 +60,7 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CBossBulletEffect, kEffectSlot);
 
 // The ship's death flash (kind 1) and flying gear fragments (kinds 2, 3).
 class CMyEffect : public CEffect {
@@ -63,3 +69,4 @@ public:
     bool Move() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(CMyEffect, kEffectSlot);

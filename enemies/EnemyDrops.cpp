@@ -1,6 +1,6 @@
 #include "enemies/EnemyDrops.h"
 
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr DropBox kStandardBox{-250, 250, -40, 520};

@@ -1,14 +1,13 @@
 #include "enemies/EnemySprites.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
 // The slots of one sheet "graphic\enemy\enemy<n>_1.png" .. "_<count>.png".
@@ -89,5 +88,5 @@ double AimedAngle(double x, double y) {
     const CMyShip* ship = CurrentGame ? CurrentGame->ship : nullptr;
     if (!ship) return 90;
     const float a = std::atan2(static_cast<float>(ship->y - y), static_cast<float>(ship->x - x));
-    return a * 180.0f / std::numbers::pi_v<float>;
+    return DegreesF(a);
 }

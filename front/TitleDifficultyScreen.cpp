@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
@@ -10,8 +11,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 struct DifficultyPictures {
     ImageSlot& panel = Image("graphic\\system\\difficulty\\difficulty.png");
     ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");

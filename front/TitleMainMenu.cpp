@@ -1,6 +1,7 @@
 // The title's intro and main menu, and the title picture every screen shares.
 #include <cmath>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
@@ -8,8 +9,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 struct TitlePictures {
     ImageSlot& back = Image("graphic\\system\\title\\back.png");
     ImageSlot& glow1 = Image("graphic\\system\\title\\back_glow1.png");

@@ -68,7 +68,10 @@ void scLoad::Update() {
     if (c == 120) {
         const int start = GetTimeMs();
         LoadPictures();
-        if (NextScene == SceneExit) Finished = true;   // window closed while loading
+        if (QuitRequested()) {   // window closed while loading
+            NextScene = SceneExit;
+            Finished = true;
+        }
         logoFrames = FramesAfterLoading(GetTimeMs() - start);
     }
 

@@ -9,10 +9,10 @@
 #include "core/Input.h"
 #include "game/Dialogue.h"
 #include "game/DialogueScript.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 int32_t DialogueCounter = 0;
 

@@ -9,11 +9,11 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "game/Dialogue.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
+#include "run/Pools.h"
 
 namespace {
 bool Paused(const scGame& g) { return g.pauseCount != 0; }
@@ -104,18 +104,8 @@ bool RunBossEntry(scGame& g) {
     if (Paused(g)) return false;
     // Without a boss there is no entrance to wait for.
     if (BossPool->Count() == 0) return true;
-    TaskNode* end = BossPool->ActiveTask;
-    for (TaskNode* n = end->next; n != end;) {
-        TaskNode* next = n->next;
-        CBoss* boss = static_cast<CBoss*>(static_cast<CTask*>(n));
-        if (!boss->Move()) {
-            // The entry phase has made its first attack phase.
-            delete boss;
-            return true;
-        }
-        n = next;
-    }
-    return false;
+    // True once the entry phase has made its first attack phase (and gone).
+    return RemoveTasksWhere<CBoss>(BossPool, [](CBoss* boss) { return !boss->Move(); }) > 0;
 }
 
 void LightOverlay(double v) {

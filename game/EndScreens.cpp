@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
@@ -17,8 +17,6 @@
 #include "player/CMyShip.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-
 struct EndPictures {
     ImageSlot& dim = Image("graphic\\system\\Config\\ConfigBase.png");
     ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");

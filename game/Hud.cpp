@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
@@ -13,8 +13,6 @@
 #include "player/CMyShip.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-
 ImageSlot& GameImage(const char* file) {
     return Image((std::string("graphic\\system\\game\\") + file).c_str());
 }

@@ -6,18 +6,9 @@
 #include "core/Input.h"
 #include "enemies/Effects.h"
 #include "game/Hud.h"
-#include "game/Pools.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
-
-int Difficulty = 0;
-int TimelineResumeFrame = 0;
-int PlaybackSlot = 0;
-int SlowTimeCounter = 0;
-uint8_t BombUsedFlag = 0;
-uint8_t MissFlag = 0;
-bool SimInvincible = false;
-bool FieldRedrawOnly = false;
+#include "run/Pools.h"
 
 scGame::scGame() {
     seedLog.clear();
@@ -46,7 +37,21 @@ scGame::scGame() {
     stage2Start = 0;
 }
 
+scGame* StartRun(int state) {
+    auto* game = new scGame();
+    CurrentGame = game;
+    if (state == SceneGameStage2) {
+        game->stage = 2;
+        game->stage2Start = 1;
+        game->ship->power = 400.0;
+        game->score = 1;
+    }
+    return game;
+}
+
 scGame::~scGame() {
+    // Nothing may reach a run that is gone.
+    if (CurrentGame == this) CurrentGame = nullptr;
     seedLog = {};
     inputLog = {};
     // The live objects go with their pools: no destructor runs, so the end of

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/Pads.h"
 #include "platform/Platform.h"
 #include "platform/Sound.h"
+#include "platform/TestHooks.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
 
@@ -141,4 +142,6 @@ int PumpMessages() {
     return g_quitRequested ? 1 : 0;
 }
 
-void RequestQuit() { g_quitRequested = true; }
+bool QuitRequested() { return g_quitRequested; }
+
+void RequestQuit(bool on) { g_quitRequested = on; }

@@ -10,6 +10,7 @@
 #include "platform/Images.h"
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
 

@@ -7,6 +7,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
 #include "platform/ScanCodes.h"
+#include "platform/TestHooks.h"
 
 #include "platform/KeyLatch.h"
 

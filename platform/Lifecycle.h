@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 // True between a successful InitPlatform and ShutdownPlatform.
 bool PlatformRunning();

@@ -30,6 +30,7 @@
 
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

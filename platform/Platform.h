@@ -1,32 +1,11 @@
 // The operations the game calls for window, drawing, text, sound, input, time
 // and randomness. Only platform/*.cpp include SDL; everything else goes through
 // these functions, so the headless backend runs the very same game code.
+// What only tests, benchmarks and the headless runner call (backend choice,
+// injected input, a fake clock, screen reads) is in platform/TestHooks.h.
 #pragma once
 
 #include <cstdint>
-
-// ---- Backend choice (before InitPlatform) -------------------------------
-enum class Backend {
-    Window,        // real SDL window, audio and input
-    Headless,      // no display, no audio; drawing calls are accepted and dropped
-    Offscreen,     // no display, no audio; drawing rendered into a 640x480 surface
-};
-// Chooses the backend. Default: Window, unless the environment variable
-// VELMORA_HEADLESS is set ("1"/"headless" -> Headless, "offscreen" -> Offscreen).
-void SetBackend(Backend b);
-Backend GetBackend();
-// Renders draws into the off-screen picture from now on (Offscreen/Headless only),
-// or stops doing so. Lets a headless run render just the frames it screenshots.
-void SetOffscreenRendering(bool on);
-// Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
-int SaveScreenPng(const char* path);
-// Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
-// 0 = ok, -1 = outside the screen or no picture.
-int ReadScreenPixel(int x, int y, unsigned* rgb);
-
-// Root folder of the asset tree. Default: "<directory of the executable>/data".
-void SetAssetRoot(const char* dir);
-const char* GetAssetRoot();
 
 // ---- Window ----------------------------------------------------------------
 void SetWindowIcon(int resourceId);
@@ -39,9 +18,8 @@ int SetScreenMode(int w, int h, int bits, int hz);
 int InitPlatform();          // 0 ok, -1 failure
 void ShutdownPlatform();
 int PumpMessages();          // non-zero = quit requested
-// Makes PumpMessages report a quit request, as closing the window does (lets a
-// headless run exercise the quit path). Cleared by InitPlatform/ShutdownPlatform.
-void RequestQuit();
+// The quit request as the last pump left it, without pumping.
+bool QuitRequested();
 constexpr int kBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();
@@ -86,16 +64,11 @@ int PlaySound(int handle, int type, int fromStart);
 int IsSoundPlaying(int handle);              // > 0 playing
 int StopSound(int handle);
 int SetSoundVolume(int volume, int handle);  // 0..255
-// Headless bookkeeping for tests: how often a handle was started.
-int GetSoundPlayCount(int handle);
 
 // ---- Input --------------------------------------------------------------
 // 256 bytes, one per DirectInput scan code, non-zero while held.
 int GetKeyboardState(unsigned char* keys);
 int GetPadState(int pad);                    // pad 1..4 -> kit button mask
-// Headless input: what GetKeyboardState/GetPadState return until changed.
-void InjectKeyboardState(const unsigned char* keys);
-void InjectPadState(int pad, int mask);
 
 // Kit pad mask bits.
 enum PadBits : int {
@@ -109,14 +82,7 @@ enum PadBits : int {
 int64_t GetTimeMicros();
 int GetTimeMs();
 void WaitMs(int ms);                         // sleeps while pumping window events
-// Tests: replace the clock (nullptr restores the real one). WaitMs advances a
-// fake clock by the waited time instead of sleeping.
-void SetFakeClock(int64_t* microsNow);
 
 // ---- Random ---------------------------------------------------------------
 void SeedRandom(uint32_t seed);
 int Random(int n);                           // 0..n
-uint32_t RandomNext32();                     // raw generator output (tests)
-// Hash of the generator's whole state, drawing nothing: two runs that agree on
-// it will draw the same numbers from here on (the headless runner's hashes).
-uint64_t RandomStateHash();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "platform/AssetFiles.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
 #include "player/CBombEffect.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/CBoss.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
-#include "player/TaskSweep.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr unsigned kLastFrame = 65;   // each blast lives frames 0..65
@@ -18,7 +16,7 @@ constexpr unsigned kChainFrame = 10;  // the next blast starts on this frame
 // One shake offset: up to 5 pixels, on the side opposite the current one.
 float ShakeOffset(float current, int rSide, int rSize) {
     const float side = current > 0 ? -1.0f : 1.0f;
-    const float s = std::sin(static_cast<float>(rSide * 0.5 / 100 * std::numbers::pi));
+    const float s = std::sin(static_cast<float>(rSide * 0.5 / 100 * kPi));
     return static_cast<float>(s * (rSize * 5 / 100.0) * side);
 }
 }  // namespace
@@ -55,7 +53,7 @@ bool CBombEffect::Move() {
     if (c == kChainFrame && param > 0) new CBombEffect(param - 1, x, y - 60);
 
     const int r1 = Random(100), r2 = Random(100), r3 = Random(100), r4 = Random(100);
-    scGame* g = CurrentGame;
+    GameState* g = CurrentGame;
     g->shakeX = ShakeOffset(g->shakeX, r1, r3);
     g->shakeY = ShakeOffset(g->shakeY, r2, r4);
     if (c >= kLastFrame) g->shakeX = g->shakeY = 0;

@@ -17,3 +17,4 @@ public:
     // Blast radius squared on the blast's frame c (0 on the first frame).
     static double RadiusSquared(unsigned c) { return c * 24025 / 7.29; }
 };
+VELMORA_FITS_SLOT(CBombEffect, kEffectSlot);

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "enemies/CEnemy.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CBombEffect.h"
 #include "player/CShot.h"
-#include "player/TaskSweep.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 
@@ -177,8 +176,8 @@ void CMyShip::Draw() {
     };
     static ImageSlot& option = Image("graphic\\chara\\MyOption.png");
 
-    const int sx = static_cast<int>(x + 230 + CurrentGame->shakeX);
-    const int sy = static_cast<int>(y + CurrentGame->shakeY);
+    const int sx = FieldScreenX(x);
+    const int sy = FieldScreenY(y);
     DrawImage(sx - 25, sy - 25, GetImage(*sprites[bank >= 0 && bank <= 2 ? bank : 0]), 1);
 
     auto drawOption = [&](double n, double dist) {

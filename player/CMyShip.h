@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CMyShip : public CMover {
     VELMORA_TASK_FAMILY(ShipPool)
@@ -38,3 +38,4 @@ public:
 private:
     void Dying();
 };
+VELMORA_FITS_SLOT(CMyShip, kShipSlot);

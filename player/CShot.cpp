@@ -1,19 +1,19 @@
 #include "player/CShot.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 CShot::CShot(double x0, double y0, double h) : CMover(ShotPool), heading(h) {
     x = x0;
     y = y0;
     radius = 10;
     frameCount = 0;
-    const double a = heading * std::numbers::pi / 180;
+    const double a = Radians(heading);
     vx = 15 * std::cos(a);
     vy = 15 * std::sin(a);
 }
@@ -27,8 +27,8 @@ bool CShot::Move() {
 
 void CShot::Draw() {
     static ImageSlot& img = Image("graphic\\bullet\\shot1.png");
-    DrawImageRotated(static_cast<int>(x + 230 + CurrentGame->shakeX), static_cast<int>(y + CurrentGame->shakeY),
-                     1.0, (heading + 90) * std::numbers::pi / 180, GetImage(img), 1);
+    DrawImageRotated(FieldScreenX(x), FieldScreenY(y),
+                     1.0, Radians(heading + 90), GetImage(img), 1);
 }
 
 void CShot::Inspect(Inspector& out) const {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Task.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 class CShot : public CMover {
     VELMORA_TASK_FAMILY(ShotPool)
@@ -20,3 +20,4 @@ public:
     void Draw() override;
     void Inspect(Inspector& out) const override;
 };
+VELMORA_FITS_SLOT(CShot, kShotSlot);

@@ -1,14 +1,15 @@
 #include "bosses/boss1/Boss1.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "bosses/boss1/Boss1Chain.h"
+#include "bosses/boss1/Boss1Phases.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 const char* const kName = "Tabby";
@@ -42,7 +43,11 @@ Boss1Aura Boss1AuraAt(double x) {
     return {{AuraLeft, 0}, 1, 128};
 }
 
-Boss1::Boss1(double x0, double y0, const PhaseSpec& spec) : CBoss(x0, y0) { BeginPhase(kName, spec); }
+Boss1::Boss1(double x0, double y0, PhaseId id) : CBoss(x0, y0) { BeginPhase(kName, Boss1Phase(id).Spec(Difficulty)); }
+
+const PhaseRow& Boss1::TableRow() const { return Boss1Phase(phase); }
+
+void Boss1::HandOver() const { Boss1Successor(phase, x, y); }
 
 bool Boss1::HitTest(const CMover* other) const {
     if (!other || pose < 0 || pose > 5) return false;
@@ -58,7 +63,7 @@ bool Boss1::HitTest(const CMover* other) const {
         hit = within(x, y);
     } else if (pose == 1) {
         // The dash: two circles along the flight line.
-        const double h = heading * std::numbers::pi / 180;
+        const double h = Radians(heading);
         const double ox = 25 * std::cos(h), oy = 25 * std::sin(h);
         shapeRadius = 40;
         hit = within(x + ox, y + oy) || within(x - ox, y - oy);
@@ -121,7 +126,7 @@ void Boss1::DrawSprite() const {
     switch (pose) {
         case 0: DrawImage(sx - 25, sy - 25, GetImage(front), 1); break;
         case 1:
-            DrawImageRotatedPivot(sx, sy, 25, 50, 1.0, (heading - 90) * std::numbers::pi / 180, GetImage(dash), 1);
+            DrawImageRotatedPivot(sx, sy, 25, 50, 1.0, Radians(heading - 90), GetImage(dash), 1);
             break;
         case 2: DrawImage(sx - 40, sy - 25, GetImage(side), 1); break;
         case 3: DrawImageRotatedPivot(sx, sy, 40, 25, 1.0, 0.0, GetImage(side), 1, 1); break;

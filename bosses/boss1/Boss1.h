@@ -4,6 +4,8 @@
 #pragma once
 
 #include "bosses/CBoss.h"
+#include "bosses/PhaseTable.h"
+#include "run/PhaseIds.h"
 
 // The aura behind the body follows x: one set at alpha 128, or two at 64
 // each while the boss is between two places.
@@ -17,13 +19,20 @@ Boss1Aura Boss1AuraAt(double x);
 
 class Boss1 : public CBoss {
 public:
-    Boss1(double x, double y, const PhaseSpec& spec);
+    // Begins phase `id` with its row of boss 1's table (Boss1Phases.cpp).
+    Boss1(double x, double y, PhaseId id);
 
     // The body by pose; sets radius to the pose's and plays "shot2" on contact.
     bool HitTest(const CMover* other) const override;
     bool HitTestOption(const CMover*, int) const override { return false; }
 
 protected:
+    // This phase's row of boss 1's table.
+    const PhaseRow& TableRow() const;
+    // Creates the phase that follows this one at the boss's position, as
+    // the fight's chain says (Boss1Chain.cpp).
+    void HandOver() const;
+
     // The two looks of the body: A draws the aura with bilinear filtering,
     // B with the filter as it stands.
     enum class Body { A, B };
@@ -40,6 +49,7 @@ protected:
 private:
     void DrawAura(Body body) const;
 };
+VELMORA_FITS_SLOT(Boss1, kBossSlot);
 
 // Attack phases: shots do damage; the HUD shows bar and timer.
 class Boss1Attack : public Boss1 {
@@ -53,6 +63,7 @@ protected:
         PublishBarAndTimer();
     }
 };
+VELMORA_FITS_SLOT(Boss1Attack, kBossSlot);
 
 // Entry and transition phases: shots are absorbed for 1 point each; the HUD
 // shows the refilling bar.
@@ -70,3 +81,4 @@ protected:
         PublishBar();
     }
 };
+VELMORA_FITS_SLOT(Boss1Interlude, kBossSlot);

@@ -1,41 +1,30 @@
 #include "bosses/boss1/Boss1EntryExit.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
-#include "bosses/boss1/Boss1First.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr PhaseSpec kStart{1, 1000, 5, 240};
-constexpr PhaseSpec kEnd{9, 1, 0, 0};
-constexpr int kEndDropped = 10;   // the exit after it dropped its bomb item
-
 constexpr double kFightY = 150;   // where the fight begins
 constexpr double kDiveY = 210;    // the bottom of the dive
 
 // Replaces every task of `pool` with a cleared-object puff at its place.
 void ClearPool(TaskList* pool) {
-    if (!pool) return;
-    TaskNode* end = pool->ActiveTask;
-    for (TaskNode* n = end->next; n != end;) {
-        TaskNode* next = n->next;
-        CMover* task = static_cast<CMover*>(static_cast<CTask*>(n));
+    RemoveTasksWhere<CMover>(pool, [](CMover* task) {
         new CBossEffect(9, 0, task->x, task->y);
-        delete task;
-        n = next;
-    }
+        return true;
+    });
 }
 }  // namespace
 
 // ---- Boss1Start ----
 
-Boss1Start::Boss1Start(double x0, double y0) : Boss1Interlude(x0, y0, kStart) { HoldTimeline(); }
+Boss1Start::Boss1Start(double x0, double y0) : Boss1Interlude(x0, y0, kBoss1Start) { HoldTimeline(); }
 
 void Boss1Start::ClearField() {
     ClearPool(BulletPool);
@@ -49,7 +38,7 @@ bool Boss1Start::Move() {
         x += 5;
         y += 10;
         pose = 1;
-        heading = std::atan2(6.0, 3.0) * 180 / std::numbers::pi;
+        heading = Degrees(std::atan2(6.0, 3.0));
     } else {
         // A braking climb.
         pose = 0;
@@ -66,7 +55,7 @@ bool Boss1Start::Move() {
         ClearField();
     } else if (mark > 0 && y <= kFightY) {
         y = kFightY;
-        new Boss1First(x, kFightY);
+        HandOver();
         return false;
     }
     return Stay();
@@ -74,7 +63,7 @@ bool Boss1Start::Move() {
 
 // ---- Boss1END ----
 
-Boss1END::Boss1END(double x0, double y0) : Boss1(x0, y0, kEnd) {}
+Boss1END::Boss1END(double x0, double y0) : Boss1(x0, y0, kBoss1END) {}
 
 bool Boss1END::Move() {
     frame += 1;
@@ -89,16 +78,16 @@ bool Boss1END::Move() {
     }
     x += mark;
     y -= 10;
-    heading = std::atan2(-10.0, static_cast<double>(mark)) * 180 / std::numbers::pi;
+    heading = Degrees(std::atan2(-10.0, static_cast<double>(mark)));
     pose = 1;
 
     // The bomb item drops once, near the top or the side it flies to.
-    if (CurrentGame && CurrentGame->bossPhaseId == kEnd.id) {
+    if (CurrentGame && CurrentGame->bossPhaseId == kBoss1END) {
         const bool right = mark > 0 && (y <= 0 || x >= 180);
         const bool left = mark < 0 && (y <= 0 || x <= 0);
         if (right || left) {
             new CBombItem(x, y);
-            CurrentGame->bossPhaseId = kEndDropped;
+            CurrentGame->bossPhaseId = kBoss1ENDDropped;
         }
     }
 

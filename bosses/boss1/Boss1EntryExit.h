@@ -15,6 +15,7 @@ private:
     // Every bullet and then every enemy gives way to a puff.
     static void ClearField();
 };
+VELMORA_FITS_SLOT(Boss1Start, kBossSlot);
 
 class Boss1END : public Boss1 {
 public:
@@ -24,3 +25,4 @@ public:
     // Shots pass through; only the ship can touch the body.
     void Collide() override { TouchShip(); }
 };
+VELMORA_FITS_SLOT(Boss1END, kBossSlot);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "bosses/PhaseBonus.h"
-#include "bosses/boss1/Boss1Transitions.h"
 #include "bosses/boss1/CBoss1BulKuro.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr PhaseSpec kFirst{2, 1000, 1000, 2400};
 constexpr uint32_t kCycle = 400;
 constexpr uint32_t kFireEnd = 180;    // fires on cycle frames 0..180
 constexpr uint32_t kWake = 200;       // every bullet of a cycle wakes here
@@ -17,7 +14,7 @@ constexpr uint32_t kInterval[3] = {15, 12, 10};
 constexpr int kAngleBase[3] = {240, 246, 250};
 }  // namespace
 
-Boss1First::Boss1First(double x0, double y0) : Boss1Attack(x0, y0, kFirst) {}
+Boss1First::Boss1First(double x0, double y0) : Boss1Attack(x0, y0, kBoss1First) {}
 
 void Boss1First::Fire(uint32_t c) {
     const int level = std::clamp(Difficulty, 0, 2);
@@ -49,7 +46,7 @@ bool Boss1First::Move() {
     Fire(c);
     Manoeuvre(c);
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(BonusBoss1First);
-    new Boss1FirstToSecond(x, y);
+    EndAttack(TableRow().bonus);
+    HandOver();
     return false;
 }

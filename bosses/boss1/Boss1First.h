@@ -14,3 +14,4 @@ private:
     void Fire(uint32_t c);
     void Manoeuvre(uint32_t c);
 };
+VELMORA_FITS_SLOT(Boss1First, kBossSlot);

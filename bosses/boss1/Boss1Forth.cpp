@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
-#include "bosses/PhaseBonus.h"
-#include "bosses/boss1/Boss1EntryExit.h"
 #include "bosses/boss1/CBoss1Bul4th.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr PhaseSpec kForth{8, 660, 660, 2400};
 constexpr uint32_t kCycle = 600;
 constexpr uint32_t kChargeStart = 310;
 constexpr uint32_t kTurnBack = 460;
 constexpr int kTrailExtra[3] = {0, 2, 3};
 }  // namespace
 
-Boss1Forth::Boss1Forth(double x0, double y0) : Boss1Attack(x0, y0, kForth) {}
+Boss1Forth::Boss1Forth(double x0, double y0) : Boss1Attack(x0, y0, kBoss1Forth) {}
 
 void Boss1Forth::Fan() {
     const int h = Difficulty + 1 + 3;   // n + 3
@@ -103,7 +100,7 @@ bool Boss1Forth::Move() {
         DashFrame();
     }
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(BonusBoss1Forth);
-    new Boss1END(x, y);
+    EndAttack(TableRow().bonus);
+    HandOver();
     return false;
 }

@@ -18,3 +18,4 @@ private:
     void Fan();
     void Trail();
 };
+VELMORA_FITS_SLOT(Boss1Forth, kBossSlot);

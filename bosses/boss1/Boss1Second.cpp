@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "bosses/PhaseBonus.h"
-#include "bosses/boss1/Boss1Transitions.h"
 #include "bosses/boss1/CBoss1BulKuro.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr PhaseSpec kSecond{4, 1000, 1000, 2400};
 constexpr uint32_t kCycle = 600;
 constexpr uint32_t kDashFrom = 300;   // stands for the first half of a cycle
 constexpr uint32_t kNearShip = 500;   // the dash that lands near the ship
@@ -21,7 +18,7 @@ constexpr double kTurn[3] = {0, 0.02, 0.05};
 constexpr int kSplitDelay[3] = {300, 200, 200};
 }  // namespace
 
-Boss1Second::Boss1Second(double x0, double y0) : Boss1Attack(x0, y0, kSecond) {}
+Boss1Second::Boss1Second(double x0, double y0) : Boss1Attack(x0, y0, kBoss1Second) {}
 
 void Boss1Second::Manoeuvre(uint32_t c) {
     if (c < kDashFrom) {
@@ -67,7 +64,7 @@ bool Boss1Second::Move() {
     Manoeuvre(c);
     Fire(c);
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(BonusBoss1Second);
-    new Boss1SecondToThird(x, y);
+    EndAttack(TableRow().bonus);
+    HandOver();
     return false;
 }

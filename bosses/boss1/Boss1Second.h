@@ -15,3 +15,4 @@ private:
     void Manoeuvre(uint32_t c);
     void Fire(uint32_t c);
 };
+VELMORA_FITS_SLOT(Boss1Second, kBossSlot);

@@ -1,18 +1,11 @@
 #include "bosses/boss1/Boss1Third.h"
 
-#include "bosses/PhaseBonus.h"
-#include "bosses/boss1/Boss1EntryExit.h"
-#include "bosses/boss1/Boss1Transitions.h"
 #include "bosses/boss1/CBoss1BulShiro.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
-namespace {
-constexpr PhaseSpec kThird{6, 640, 640, 2400};
-}  // namespace
-
-Boss1Third::Boss1Third(double x0, double y0) : Boss1Attack(x0, y0, kThird) {}
+Boss1Third::Boss1Third(double x0, double y0) : Boss1Attack(x0, y0, kBoss1Third) {}
 
 void Boss1Third::ClawVolley() {
     const int n = Difficulty + 1;
@@ -56,10 +49,7 @@ bool Boss1Third::Move() {
     }
     if (frame % 120 == 0) Row();
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(BonusBoss1Third);
-    if (Difficulty == 0)
-        new Boss1END(x, y);   // N skips the fourth attack
-    else
-        new Boss1ThirdToForth(x, y);
+    EndAttack(TableRow().bonus);
+    HandOver();
     return false;
 }

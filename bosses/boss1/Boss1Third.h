@@ -14,3 +14,4 @@ private:
     void ClawVolley();
     void Row();
 };
+VELMORA_FITS_SLOT(Boss1Third, kBossSlot);

@@ -2,25 +2,16 @@
 
 #include <cmath>
 
-#include "bosses/boss1/Boss1Forth.h"
-#include "bosses/boss1/Boss1Second.h"
-#include "bosses/boss1/Boss1Third.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr PhaseSpec kFirstToSecond{3, 1000, 5, 200};
-constexpr PhaseSpec kSecondToThird{5, 500, 5, 400};
-constexpr PhaseSpec kThirdToForth{7, 1000, 5, 400};
-}  // namespace
 
 // ---- Boss1FirstToSecond: stands still ----
 
-Boss1FirstToSecond::Boss1FirstToSecond(double x0, double y0) : Boss1Interlude(x0, y0, kFirstToSecond) {}
+Boss1FirstToSecond::Boss1FirstToSecond(double x0, double y0) : Boss1Interlude(x0, y0, kBoss1FirstToSecond) {}
 
 bool Boss1FirstToSecond::Move() {
     TransitionFrame(5);
     if (frame == 201) {
-        new Boss1Second(x, y);
+        HandOver();
         return false;
     }
     return Stay();
@@ -28,12 +19,12 @@ bool Boss1FirstToSecond::Move() {
 
 // ---- Boss1SecondToThird: a slow glide to (0, 80) ----
 
-Boss1SecondToThird::Boss1SecondToThird(double x0, double y0) : Boss1Interlude(x0, y0, kSecondToThird) {}
+Boss1SecondToThird::Boss1SecondToThird(double x0, double y0) : Boss1Interlude(x0, y0, kBoss1SecondToThird) {}
 
 bool Boss1SecondToThird::Move() {
     TransitionFrame(2);
     if (frame == 401) {
-        new Boss1Third(x, y);
+        HandOver();
         return false;
     }
     if (frame == 100) {
@@ -49,12 +40,12 @@ bool Boss1SecondToThird::Move() {
 
 // ---- Boss1ThirdToForth: random dashes ----
 
-Boss1ThirdToForth::Boss1ThirdToForth(double x0, double y0) : Boss1Interlude(x0, y0, kThirdToForth) {}
+Boss1ThirdToForth::Boss1ThirdToForth(double x0, double y0) : Boss1Interlude(x0, y0, kBoss1ThirdToForth) {}
 
 bool Boss1ThirdToForth::Move() {
     TransitionFrame(3);
     if (frame == 400) {
-        new Boss1Forth(x, y);
+        HandOver();
         return false;
     }
     const uint32_t r = frame % 100;

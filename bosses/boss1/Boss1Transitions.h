@@ -10,6 +10,7 @@ public:
     bool Move() override;
     void Draw() override { DrawInterlude(Body::A); }
 };
+VELMORA_FITS_SLOT(Boss1FirstToSecond, kBossSlot);
 
 class Boss1SecondToThird : public Boss1Interlude {
 public:
@@ -17,6 +18,7 @@ public:
     bool Move() override;
     void Draw() override { DrawInterlude(Body::B); }
 };
+VELMORA_FITS_SLOT(Boss1SecondToThird, kBossSlot);
 
 class Boss1ThirdToForth : public Boss1Interlude {
 public:
@@ -24,3 +26,4 @@ public:
     bool Move() override;
     void Draw() override { DrawInterlude(Body::B); }
 };
+VELMORA_FITS_SLOT(Boss1ThirdToForth, kBossSlot);

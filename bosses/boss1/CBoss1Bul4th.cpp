@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr int kForthPhase = 8;   // Boss1Forth
-}  // namespace
+#include "run/GameState.h"
+#include "run/PhaseIds.h"
 
 bool CBoss1Bul4thA::Move() {
     AgeAndSound();
@@ -22,7 +19,7 @@ bool CBoss1Bul4thA::Move() {
             new CBoss1Bul4thB(x, y, 360.0 * i / n + kind, variant / 50.0, 0.2 * p + 0.8);
         return false;
     }
-    return Tail(WideContact, kForthPhase, 35);
+    return Tail(WideContact, kBoss1Forth, 35);
 }
 
 void CBoss1Bul4thA::Draw() {
@@ -33,7 +30,7 @@ void CBoss1Bul4thA::Draw() {
 bool CBoss1Bul4thB::Move() {
     AgeAndSound();
     StraightMotion();
-    return Tail(NearContact, kForthPhase, 29);
+    return Tail(NearContact, kBoss1Forth, 29);
 }
 
 void CBoss1Bul4thB::Draw() {
@@ -44,7 +41,7 @@ void CBoss1Bul4thB::Draw() {
 bool CBoss1Bul4thC::Move() {
     AgeAndSound();
     StraightMotion();
-    return Tail(WideContact, kForthPhase, 35);
+    return Tail(WideContact, kBoss1Forth, 35);
 }
 
 void CBoss1Bul4thC::Draw() {

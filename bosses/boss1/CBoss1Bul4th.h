@@ -13,6 +13,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, WideContact); }
 };
+VELMORA_FITS_SLOT(CBoss1Bul4thA, kBulletSlot);
 
 // A ring bullet of a CBoss1Bul4thA's burst.
 class CBoss1Bul4thB : public CBoss1Bullet {
@@ -23,6 +24,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, NearContact); }
 };
+VELMORA_FITS_SLOT(CBoss1Bul4thB, kBulletSlot);
 
 // The fans fired with each dash.
 class CBoss1Bul4thC : public CBoss1Bullet {
@@ -33,3 +35,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, WideContact); }
 };
+VELMORA_FITS_SLOT(CBoss1Bul4thC, kBulletSlot);

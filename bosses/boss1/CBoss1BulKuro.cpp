@@ -1,13 +1,9 @@
 #include "bosses/boss1/CBoss1BulKuro.h"
 
 #include "core/Assets.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr int kFirstPhase = 2;    // Boss1First
-constexpr int kSecondPhase = 4;   // Boss1Second
-}  // namespace
+#include "run/GameState.h"
+#include "run/PhaseIds.h"
 
 // ---- CBoss1BulKuro ----
 
@@ -65,7 +61,7 @@ bool CBoss1BulKuro::Move() {
             break;
         default: Step(); break;
     }
-    return Tail(NearContact, kFirstPhase, 23);
+    return Tail(NearContact, kBoss1First, 23);
 }
 
 void CBoss1BulKuro::Draw() {
@@ -99,7 +95,7 @@ bool CBoss1BulKuroB::Move() {
         new CBoss1BulKomeAka(x, 480, 270, 0, 6, -0.0375);
         return false;
     }
-    return Tail(NearContact, kSecondPhase, 23);
+    return Tail(NearContact, kBoss1Second, 23);
 }
 
 void CBoss1BulKuroB::Draw() {
@@ -112,7 +108,7 @@ void CBoss1BulKuroB::Draw() {
 bool CBoss1BulKomeAka::Move() {
     AgeAndSound();
     StraightMotion();
-    return Tail(NearContact, kSecondPhase, 30);
+    return Tail(NearContact, kBoss1Second, 30);
 }
 
 void CBoss1BulKomeAka::Draw() {

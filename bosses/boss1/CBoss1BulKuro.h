@@ -22,6 +22,7 @@ private:
     // angle, then aim at the ship at speed 1.
     void Split(int count, double childSpeed, int generation);
 };
+VELMORA_FITS_SLOT(CBoss1BulKuro, kBulletSlot);
 
 // Fired by Boss1Second. variant = generation 0..3; kind = the split delay of
 // generation 0.
@@ -32,6 +33,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, NearContact); }
 };
+VELMORA_FITS_SLOT(CBoss1BulKuroB, kBulletSlot);
 
 // Made by a falling CBoss1BulKuroB at the bottom edge: rises and falls back.
 class CBoss1BulKomeAka : public CBoss1Bullet {
@@ -42,3 +44,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, NearContact); }
 };
+VELMORA_FITS_SLOT(CBoss1BulKomeAka, kBulletSlot);

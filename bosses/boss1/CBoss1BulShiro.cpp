@@ -1,13 +1,10 @@
 #include "bosses/boss1/CBoss1BulShiro.h"
 
-#include <numbers>
 
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr int kThirdPhase = 6;   // Boss1Third
-}  // namespace
+#include "run/PhaseIds.h"
 
 bool CBoss1BulShiro::Move() {
     age += 1;   // rows fire silently
@@ -19,7 +16,7 @@ bool CBoss1BulShiro::Move() {
         x = -210;
     else if (x < -220)
         x = 220;
-    return Tail(WideContact, kThirdPhase, 35);
+    return Tail(WideContact, kBoss1Third, 35);
 }
 
 void CBoss1BulShiro::Draw() {
@@ -27,7 +24,7 @@ void CBoss1BulShiro::Draw() {
     static ImageSlot& up = Image("graphic\\bullet\\bbullet3.png");
     SetFilterMode(1);
     const bool falling = angle <= 180;
-    const double turn = (falling ? angle - 90 : angle + 90) * std::numbers::pi / 180;
+    const double turn = Radians(falling ? angle - 90 : angle + 90);
     DrawImageRotated(ScreenX(), ScreenY(), 0.5, turn, GetImage(falling ? down : up), 1);
     SetFilterMode(0);
 }
@@ -35,7 +32,7 @@ void CBoss1BulShiro::Draw() {
 bool CBoss1BulKagi::Move() {
     AgeAndSound();
     if (age > 19) StraightMotion();
-    return Tail(NearContact, kThirdPhase, 35);
+    return Tail(NearContact, kBoss1Third, 35);
 }
 
 void CBoss1BulKagi::Draw() {

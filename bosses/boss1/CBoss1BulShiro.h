@@ -12,6 +12,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, WideContact); }
 };
+VELMORA_FITS_SLOT(CBoss1BulShiro, kBulletSlot);
 
 class CBoss1BulKagi : public CBoss1Bullet {
 public:
@@ -21,3 +22,4 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return Touches(other, NearContact); }
 };
+VELMORA_FITS_SLOT(CBoss1BulKagi, kBulletSlot);

@@ -1,15 +1,14 @@
 #include "bosses/boss1/CBoss1Bullet.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CItem.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 CBoss1Bullet::CBoss1Bullet(double x0, double y0, double a, double w, double v, double dv, int var, int k)
     : CBullet(k, var, x0, y0, a, w, v, dv) {}
@@ -36,7 +35,7 @@ bool CBoss1Bullet::ShipHit(Boss1Contact contact) {
     return false;
 }
 
-bool CBoss1Bullet::Tail(Boss1Contact contact, int phaseId, double margin) {
+bool CBoss1Bullet::Tail(Boss1Contact contact, PhaseId phaseId, double margin) {
     if (ShipHit(contact)) {
         CurrentGame->ship->armor -= 1;
         return false;
@@ -52,7 +51,7 @@ void CBoss1Bullet::AgeAndSound() {
 }
 
 void CBoss1Bullet::StraightMotion() {
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
     speed += accel;
@@ -60,7 +59,7 @@ void CBoss1Bullet::StraightMotion() {
 }
 
 void CBoss1Bullet::Step() {
-    const double a = angle * std::numbers::pi / 180;
+    const double a = Radians(angle);
     x += std::cos(a) * speed;
     y += std::sin(a) * speed;
 }
@@ -68,7 +67,7 @@ void CBoss1Bullet::Step() {
 double CBoss1Bullet::AimAtShip() const {
     const CMyShip* ship = CurrentGame ? CurrentGame->ship : nullptr;
     if (!ship) return angle;
-    return std::atan2(ship->y - y, ship->x - x) * 180 / std::numbers::pi;
+    return Degrees(std::atan2(ship->y - y, ship->x - x));
 }
 
 int CBoss1Bullet::ScreenX() const { return FieldScreenX(x); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bullets/CBullet.h"
+#include "run/PhaseIds.h"
 
 struct ImageSlot;
 
@@ -35,7 +36,7 @@ protected:
     // bullet; while its phase goes on the bullet stays unless it left the
     // field enlarged by `margin`; once the phase is over it becomes a score
     // item worth 10.
-    bool Tail(Boss1Contact contact, int phaseId, double margin);
+    bool Tail(Boss1Contact contact, PhaseId phaseId, double margin);
 
     // First Move: sound 29.
     void AgeAndSound();
@@ -53,3 +54,4 @@ protected:
     int ScreenX() const;
     int ScreenY() const;
 };
+VELMORA_FITS_SLOT(CBoss1Bullet, kBulletSlot);

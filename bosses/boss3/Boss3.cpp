@@ -2,22 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "bosses/boss3/Boss3Phases.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
-#include "game/FieldScreen.h"
-#include "game/scGame.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 
 namespace {
 const char* const kName = "Petra2";
-constexpr double kDeg = std::numbers::pi / 180;
 
 ImageSlot& BodyImage(bool blinking) {
     static ImageSlot& open = Image("graphic\\boss\\boss2\\boss2_1.png");
@@ -26,7 +24,7 @@ ImageSlot& BodyImage(bool blinking) {
 }
 }  // namespace
 
-Boss3::Boss3(double x0, double y0, PhaseId id) : CBoss(x0, y0), id_(id) {
+Boss3::Boss3(double x0, double y0, PhaseId id) : CBoss(x0, y0) {
     radius = 25.0;
     BeginPhase(kName, Boss3Spec(id));
 }
@@ -127,11 +125,11 @@ void Boss3Attack::Dashes(const DashTiming& t) {
         const double d = std::sqrt(dx * dx + dy * dy);
         speed = d / t.speedDiv;
         accel = -d / t.accelDiv;
-        heading = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        heading = std::atan2(dy, dx) * 180 / kPi;
     }
     const uint32_t m = frame % t.every;
     if (m >= 1 && m <= t.frames) {
-        x += std::cos(heading * kDeg) * speed;
+        x += std::cos(heading * kDegree) * speed;
         speed += accel;
     }
 }
@@ -152,14 +150,14 @@ void Boss3Attack::Draw() {
         // The circle opens.
         SetBlendMode(BlendAdd, 180 - 4 * f);
         for (int i = 0; i < 6; ++i)
-            DrawImageRotated(cx, cy, 0.037778 * f, (15 * i - 6 * g) * kDeg, GetImage(light), 1);
+            DrawImageRotated(cx, cy, 0.037778 * f, (15 * i - 6 * g) * kDegree, GetImage(light), 1);
         SetBlendMode(BlendNone, 255);
-        DrawImageRotated(cx, cy, 0.026667 * f, -g * kDeg, GetImage(outer), 1);
-        DrawImageRotated(cx, cy, 0.026667 * f, 2 * g * kDeg, GetImage(inner), 1);
+        DrawImageRotated(cx, cy, 0.026667 * f, -g * kDegree, GetImage(outer), 1);
+        DrawImageRotated(cx, cy, 0.026667 * f, 2 * g * kDegree, GetImage(inner), 1);
     } else {
-        const double s = 0.15 * static_cast<float>(std::cos(2 * g * kDeg)) + 1.2;
-        DrawImageRotated(cx, cy, s, -g * kDeg, GetImage(outer), 1);
-        DrawImageRotated(cx, cy, s, 2 * g * kDeg, GetImage(inner), 1);
+        const double s = 0.15 * static_cast<float>(std::cos(2 * g * kDegree)) + 1.2;
+        DrawImageRotated(cx, cy, s, -g * kDegree, GetImage(outer), 1);
+        DrawImageRotated(cx, cy, s, 2 * g * kDegree, GetImage(inner), 1);
     }
     SetFilterMode(0);
     DrawBody();

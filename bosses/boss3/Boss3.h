@@ -28,7 +28,7 @@ public:
     static double StrikeDrop(double e, double dx);
 
 protected:
-    PhaseId Id() const { return id_; }
+    PhaseId Id() const { return phase; }
     // The phase clock with the flash.
     void Beat() {
         Tick();
@@ -49,10 +49,8 @@ protected:
     void DrawBody(bool blink = true, bool flashes = true) const;
     int ScreenX() const;
     int ScreenY() const;
-
-private:
-    PhaseId id_;
 };
+VELMORA_FITS_SLOT(Boss3, kBossSlot);
 
 // The sideways dashes of the first, fifth and sixth attacks: in the second
 // half of every `cycle` frames, three targets `every` frames apart (two at
@@ -82,6 +80,7 @@ protected:
     double ShipX() const;
     double ShipY() const;
 };
+VELMORA_FITS_SLOT(Boss3Attack, kBossSlot);
 
 // Entry and transitions: the bar refills, shots are absorbed.
 class Boss3Interlude : public Boss3 {
@@ -92,3 +91,4 @@ public:
         PublishBar();
     }
 };
+VELMORA_FITS_SLOT(Boss3Interlude, kBossSlot);

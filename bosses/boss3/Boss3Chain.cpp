@@ -10,7 +10,7 @@
 #include "bosses/boss3/Boss3Sixth.h"
 #include "bosses/boss3/Boss3Third.h"
 #include "bosses/boss3/Boss3Transitions.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 PhaseId Boss3SuccessorOf(PhaseId current) {
     switch (current) {

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "bullets/CBBullet8.h"
+#include "core/Angles.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 int Level() { return std::clamp(Difficulty, 0, 2); }
 

@@ -33,3 +33,4 @@ private:
     int32_t stage = 0;   // s: 0 to 3
     float orbGap = 0;    // G: the outer orbs' extra distance
 };
+VELMORA_FITS_SLOT(Boss3Eighth, kBossSlot);

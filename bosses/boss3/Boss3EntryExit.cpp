@@ -1,9 +1,8 @@
 #include "bosses/boss3/Boss3EntryExit.h"
 
-#include "app/Scene.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr double kFightY = 100;   // where the first attack stands

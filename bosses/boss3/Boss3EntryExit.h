@@ -12,6 +12,7 @@ public:
     // The ship first, then the shots (absorbed for 1 point each).
     void Collide() override;
 };
+VELMORA_FITS_SLOT(Boss3Start, kBossSlot);
 
 class Boss3End : public Boss3 {
 public:
@@ -20,3 +21,4 @@ public:
     void Draw() override;
     void Collide() override {}   // nothing touches her any more
 };
+VELMORA_FITS_SLOT(Boss3End, kBossSlot);

@@ -1,20 +1,18 @@
 #include "bosses/boss3/Boss3Fifth.h"
 
 #include <algorithm>
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bullets/CBBullet5.h"
+#include "core/Angles.h"
 #include "enemies/CBossEffect.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 constexpr DashTiming kDash{300, 150, 50, 25, 25, 1250};
 constexpr uint32_t kRowPeriod[3] = {150, 130, 120};
 
-double RandomTilt() { return (Random(1000) * 10 / 1000.0 - 5) * kDeg; }
+double RandomTilt() { return (Random(1000) * 10 / 1000.0 - 5) * kDegree; }
 }  // namespace
 
 Boss3Fifth::Boss3Fifth(double x0, double y0) : Boss3Attack(x0, y0, kBoss3Fifth) {}
@@ -58,7 +56,7 @@ void Boss3Fifth::Rows() {
         // A tough bomblet counts toward the row's three even when the bullet
         // pool had no room for it, so the draws do not depend on the pool.
         const int variant = ChooseVariant(c, mark);
-        new CBBullet_5(rowBase - 230 + 20 * rowCount, 30, rowTilt + std::numbers::pi / 2, rowCount, 0, 3, variant);
+        new CBBullet_5(rowBase - 230 + 20 * rowCount, 30, rowTilt + kPi / 2, rowCount, 0, 3, variant);
         rowCount += 1;
     } else if (c == 24) {
         rowCount = 0;

@@ -23,3 +23,4 @@ private:
     double rowBase = 0;     // playfield x of the row's first bomblet, + 230
     double rowTilt = 0;     // radians
 };
+VELMORA_FITS_SLOT(Boss3Fifth, kBossSlot);

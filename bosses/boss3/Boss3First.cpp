@@ -1,15 +1,14 @@
 #include "bosses/boss3/Boss3First.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet1.h"
+#include "core/Angles.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 constexpr DashTiming kDash{300, 150, 50, 25, 24, 576};
 constexpr uint32_t kColumnPeriod[3] = {120, 90, 60};
 
@@ -23,8 +22,8 @@ constexpr ColumnShot kColumn[11] = {{9, 1, 0},   {14, 11, 0}, {19, 11, 1}, {24, 
 // N and H stop after the bullet of cycle frame 39.
 constexpr int kColumnLength[3] = {7, 7, 11};
 
-float CosF(double degrees) { return static_cast<float>(std::cos(degrees * kDeg)); }
-float SinF(double degrees) { return static_cast<float>(std::sin(degrees * kDeg)); }
+float CosF(double degrees) { return static_cast<float>(std::cos(degrees * kDegree)); }
+float SinF(double degrees) { return static_cast<float>(std::sin(degrees * kDegree)); }
 }  // namespace
 
 Boss3First::Boss3First(double x0, double y0) : Boss3Attack(x0, y0, kBoss3First) {}
@@ -56,7 +55,7 @@ void Boss3First::Column() {
     }
     for (int i = 0; i < kColumnLength[level]; ++i) {
         if (kColumn[i].at != c) continue;
-        new CBBullet_1c(columnX, -30, columnAngle * 180 / std::numbers::pi, 0, 2, 0, kColumn[i].kind, kColumn[i].sway);
+        new CBBullet_1c(columnX, -30, columnAngle * 180 / kPi, 0, 2, 0, kColumn[i].kind, kColumn[i].sway);
     }
 }
 

@@ -20,3 +20,4 @@ private:
     double columnX = 0;
     float columnAngle = 0;
 };
+VELMORA_FITS_SLOT(Boss3First, kBossSlot);

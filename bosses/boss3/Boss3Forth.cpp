@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet2.h"
-#include "game/scGame.h"
+#include "core/Angles.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180;
 
 struct RingLook {
     uint32_t every;
@@ -63,7 +61,7 @@ void Boss3Forth::SideStreams() {
 void Boss3Forth::Fan() {
     if (frame % 4 != 0) return;
     const double a = std::atan2(static_cast<float>(ShipY() - y), static_cast<float>(ShipX() - x));
-    const double d = kFanSpread[Level()] * kDeg;
+    const double d = kFanSpread[Level()] * kDegree;
     // Each direction carries two bullets with opposite sways; the last four
     // fly away from the ship and curve back through the sway.
     struct Shot {
@@ -72,8 +70,8 @@ void Boss3Forth::Fan() {
     };
     const Shot fan[10] = {
         {a + d, 102, 0},          {a - d, 101, 0},          {a + d, 101, 1},          {a - d, 102, 1},
-        {a + 60 * kDeg, 102, 0},  {a - 60 * kDeg, 101, 0},  {a + 210 * kDeg, 101, 1}, {a + 150 * kDeg, 102, 1},
-        {a + 210 * kDeg, 101, 0}, {a + 150 * kDeg, 102, 0},
+        {a + 60 * kDegree, 102, 0},  {a - 60 * kDegree, 101, 0},  {a + 210 * kDegree, 101, 1}, {a + 150 * kDegree, 102, 1},
+        {a + 210 * kDegree, 101, 0}, {a + 150 * kDegree, 102, 0},
     };
     for (const Shot& s : fan) new CBBullet_4(x, y, s.angle, 0, 2.5, 0, s.kind, s.sway);
 }

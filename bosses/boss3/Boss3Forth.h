@@ -15,3 +15,4 @@ private:
     void SideStreams();
     void Fan();
 };
+VELMORA_FITS_SLOT(Boss3Forth, kBossSlot);

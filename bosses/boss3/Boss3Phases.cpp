@@ -1,6 +1,6 @@
 #include "bosses/boss3/Boss3Phases.h"
 
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 // hpMax and hp by difficulty where they differ (N, H, EX). Bonuses are paid
 // only without a bomb or a miss during the attack: DifficultyRate x

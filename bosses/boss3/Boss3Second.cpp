@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet2.h"
+#include "core/Angles.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 constexpr uint32_t kCycle = 150;
 
 struct Star {

@@ -19,3 +19,4 @@ private:
     void Pentagram(uint32_t c);
     void Circles(uint32_t c);
 };
+VELMORA_FITS_SLOT(Boss3Second, kBossSlot);

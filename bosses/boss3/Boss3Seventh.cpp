@@ -1,20 +1,15 @@
 #include "bosses/boss3/Boss3Seventh.h"
 
-#include <numbers>
 
-#include "app/Scene.h"
 #include "bosses/PhaseBonus.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "bosses/boss3/Boss3Phases.h"
 #include "bullets/CBBullet5.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
-
-namespace {
-constexpr double kPi = std::numbers::pi;
-}  // namespace
 
 Boss3Seventh::Boss3Seventh(double x0, double y0) : Boss3(x0, y0, kBoss3Seventh) {}
 

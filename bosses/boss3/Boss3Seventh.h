@@ -27,3 +27,4 @@ private:
     int32_t spin = 0;   // q
     int32_t gaps[4] = {0, 0, 0, 0};
 };
+VELMORA_FITS_SLOT(Boss3Seventh, kBossSlot);

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180;
 constexpr DashTiming kDash{600, 300, 100, 50, 25, 1250};
 constexpr int32_t kNever = -1;
 
@@ -43,8 +41,8 @@ constexpr Stream kStreams[6] = {
 };
 
 int Level() { return std::clamp(Difficulty, 0, 2); }
-float CosF(double degrees) { return static_cast<float>(std::cos(degrees * kDeg)); }
-float SinF(double degrees) { return static_cast<float>(std::sin(degrees * kDeg)); }
+float CosF(double degrees) { return static_cast<float>(std::cos(degrees * kDegree)); }
+float SinF(double degrees) { return static_cast<float>(std::sin(degrees * kDegree)); }
 }  // namespace
 
 Boss3Sixth::Boss3Sixth(double x0, double y0) : Boss3Attack(x0, y0, kBoss3Sixth) {}

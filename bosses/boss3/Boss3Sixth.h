@@ -23,3 +23,4 @@ private:
 
     uint32_t effectDone = 0;   // the release effect happens once
 };
+VELMORA_FITS_SLOT(Boss3Sixth, kBossSlot);

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bullets/CBBullet2.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180;
 
 struct SpokeLook {
     int kind;
@@ -75,7 +73,7 @@ bool Boss3Third::Move() {
 void Boss3Third::Spoke(uint32_t k) {
     const SpokeLook& look = kSpokes[stage];
     const bool out = k < 64;
-    const double t = (out ? mark + 90 + k * 11.25 : mark + 90 - (k - 64) * 11.25) * kDeg;
+    const double t = (out ? mark + 90 + k * 11.25 : mark + 90 - (k - 64) * 11.25) * kDegree;
     const double speed = out ? look.out[Level()] : look.back;
     for (int i = 1; i <= look.count[Level()]; ++i)
         new CBBullet_3(x + 16 * i * std::cos(t), y + 16 * i * std::sin(t), t, 0, speed, 0, look.kind, out ? 0 : 1);

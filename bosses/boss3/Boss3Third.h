@@ -20,3 +20,4 @@ private:
     int32_t stage = 0;          // 0 to 2, re-judged every 32 frames
     uint8_t nextCharge = 1;     // the charge effects alternate kinds 1 and 2
 };
+VELMORA_FITS_SLOT(Boss3Third, kBossSlot);

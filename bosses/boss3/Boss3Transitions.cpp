@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
-#include "game/scGame.h"
+#include "run/GameState.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -25,22 +25,26 @@ protected:
 private:
     TransitionWalk walk_;
 };
+VELMORA_FITS_SLOT(Boss3Transition, kBossSlot);
 
 class Boss3FirstToSecond : public Boss3Transition {
 public:
     Boss3FirstToSecond(double x, double y);
 };
+VELMORA_FITS_SLOT(Boss3FirstToSecond, kBossSlot);
 
 class Boss3SecondToThird : public Boss3Transition {
 public:
     Boss3SecondToThird(double x, double y);
 };
+VELMORA_FITS_SLOT(Boss3SecondToThird, kBossSlot);
 
 class Boss3ThirdToForth : public Boss3Transition {
 public:
     Boss3ThirdToForth(double x, double y);
     void Draw() override;   // no blink
 };
+VELMORA_FITS_SLOT(Boss3ThirdToForth, kBossSlot);
 
 // Shots are worth 10 here, and do not flash the body.
 class Boss3ForthToFifth : public Boss3Transition {
@@ -48,12 +52,14 @@ public:
     Boss3ForthToFifth(double x, double y);
     void Collide() override;
 };
+VELMORA_FITS_SLOT(Boss3ForthToFifth, kBossSlot);
 
 class Boss3FifthToSixth : public Boss3Transition {
 public:
     Boss3FifthToSixth(double x, double y);
     void Draw() override;   // no blink
 };
+VELMORA_FITS_SLOT(Boss3FifthToSixth, kBossSlot);
 
 // The boss vanishes in a flash at frame 300; the survival phase follows at 421.
 class Boss3SixthToSeventh : public Boss3Transition {
@@ -62,6 +68,7 @@ public:
     void Collide() override;
     void Draw() override;
 };
+VELMORA_FITS_SLOT(Boss3SixthToSeventh, kBossSlot);
 
 // The boss comes back amid shakes and charges; touchable from frame 180.
 class Boss3SeventhToEighth : public Boss3Transition {
@@ -72,3 +79,4 @@ public:
 protected:
     void Extras() override;
 };
+VELMORA_FITS_SLOT(Boss3SeventhToEighth, kBossSlot);

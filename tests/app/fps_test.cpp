@@ -2,6 +2,7 @@
 
 #include "app/Scene.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 struct FpsClock : ::testing::Test {

@@ -5,9 +5,9 @@
 #include "app/Scene.h"
 #include "bosses/CBoss.h"
 #include "core/Task.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 #include "support/PoolTasks.h"
 

@@ -1,11 +1,17 @@
-// Boss 1's own phases: the dive, the chain per difficulty from the stage rule
-// to the resumed timeline, the exit, the hit shapes and the aura.
+// Boss 1's own phases: the numbers each starts with, the dive, the chain per
+// difficulty from the stage rule to the resumed timeline, the exit, the hit
+// shapes and the aura.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BossFixture.h"
 #include "bosses/boss1/Boss1EntryExit.h"
 #include "bosses/boss1/Boss1First.h"
+#include "bosses/boss1/Boss1Forth.h"
+#include "bosses/boss1/Boss1Second.h"
+#include "bosses/boss1/Boss1Third.h"
+#include "bosses/boss1/Boss1Transitions.h"
 #include "bullets/CBullet.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/CEnemy.h"
@@ -22,6 +28,50 @@ public:
     void Draw() override {}
     bool HitTest(const CMover*) const override { return false; }
 };
+
+// Each phase starts with the numbers of the fight's table, on every
+// difficulty: phase id, full bar, starting hp, time limit (= time left).
+struct StartCase {
+    const char* name;
+    std::function<CBoss*()> make;
+    int32_t id, hpMax, hp, time;
+};
+
+const StartCase kStarts[] = {
+    {"Start", [] { return new Boss1Start(0, 150); }, 1, 1000, 5, 240},
+    {"First", [] { return new Boss1First(0, 150); }, 2, 1000, 1000, 2400},
+    {"FirstToSecond", [] { return new Boss1FirstToSecond(0, 150); }, 3, 1000, 5, 200},
+    {"Second", [] { return new Boss1Second(0, 150); }, 4, 1000, 1000, 2400},
+    {"SecondToThird", [] { return new Boss1SecondToThird(0, 150); }, 5, 500, 5, 400},
+    {"Third", [] { return new Boss1Third(0, 150); }, 6, 640, 640, 2400},
+    {"ThirdToForth", [] { return new Boss1ThirdToForth(0, 150); }, 7, 1000, 5, 400},
+    {"Forth", [] { return new Boss1Forth(0, 150); }, 8, 660, 660, 2400},
+    {"END", [] { return new Boss1END(0, 150); }, 9, 1, 0, 0},
+};
+
+class Boss1StartTest : public BossFixture, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(Boss1StartTest, PhaseBeginsWithItsRowOfTheTable) {
+    const StartCase& c = GetParam();
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+        Difficulty = difficulty;
+        BombUsedFlag = MissFlag = 1;
+        game->bossPhaseId = 0;
+        CBoss* boss = c.make();
+        ASSERT_NE(nullptr, boss);
+        EXPECT_EQ(c.id, game->bossPhaseId) << difficulty;
+        EXPECT_EQ(c.hpMax, boss->hpMax) << difficulty;
+        EXPECT_EQ(c.hp, boss->hp) << difficulty;
+        EXPECT_EQ(c.time, boss->timeLimit) << difficulty;
+        EXPECT_EQ(c.time, boss->timeLeft) << difficulty;
+        EXPECT_STREQ("Tabby", boss->name);
+        EXPECT_EQ(0, BombUsedFlag + MissFlag) << "every phase starts with the flags clear";
+        delete boss;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, Boss1StartTest, ::testing::ValuesIn(kStarts),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 using Boss1EntryTest = BossFixture;
 

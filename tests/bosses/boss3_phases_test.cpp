@@ -23,6 +23,7 @@
 #include "enemies/Effects.h"
 #include "core/CRand.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace bosses_test {
 namespace {

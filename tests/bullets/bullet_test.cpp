@@ -6,9 +6,9 @@
 #include "core/Assets.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "core/Assets.h"
 #include "core/Settings.h"
 #include "enemies/CItem.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/ParkedShipFixture.h"
 #include "support/PoolTasks.h"
 

@@ -9,9 +9,9 @@
 #include "bullets/Grenades.h"
 #include "core/Assets.h"
 #include "core/Settings.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/ParkedShipFixture.h"
 #include "support/RandomDraws.h"
 

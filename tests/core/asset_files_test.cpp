@@ -8,6 +8,7 @@
 
 #include "core/Assets.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -35,8 +36,10 @@ TEST_F(GeneratedAssets, EveryRegisteredPictureExists) {
     for (const SheetSpec& s : Sheets) named.insert(FileOf(s.path));
     for (const fs::path& p : named) EXPECT_TRUE(fs::exists(p)) << p;
     // And the generator draws nothing the game never names.
-    for (const auto& e : fs::recursive_directory_iterator(DataDir() / "graphic"))
-        if (e.is_regular_file()) EXPECT_TRUE(named.count(e.path())) << "unused picture " << e.path();
+    for (const auto& e : fs::recursive_directory_iterator(DataDir() / "graphic")) {
+        if (!e.is_regular_file()) continue;
+        EXPECT_TRUE(named.count(e.path())) << "unused picture " << e.path();
+    }
 }
 
 TEST_F(GeneratedAssets, EverySoundAndTrackExists) {

@@ -4,6 +4,7 @@
 
 #include "core/Input.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 struct InputFixture : ::testing::Test {

@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 TEST(Vol255, ScaleAndLimits) {
     struct Case { int v, expect; };

@@ -124,6 +124,28 @@ TEST_F(TaskPool, DeleteAllEmptiesThePool) {
     EXPECT_EQ(nullptr, TestPool->First());
 }
 
+// The sweep reads each task's successor before asking about it: a task the
+// question creates behind a later one is asked about in the same sweep, one
+// created while the last task is asked about is not. Removed tasks are
+// destroyed and their slots returned.
+TEST_F(TaskPool, SweepRemovesMatchesInListOrderAndSeesTasksAppendedBehindTheCurrentOne) {
+    new Probe(1, &log);
+    new Probe(2, &log);
+    new Probe(3, &log);
+    std::vector<int> asked;
+    const int removed = RemoveTasksWhere<Probe>(TestPool, [&](Probe* p) {
+        asked.push_back(p->id);
+        if (p->id == 1) new Probe(4, &log);   // behind 3: asked about too
+        if (p->id == 4) new Probe(5, &log);   // behind the last: not asked about
+        return p->id % 2 == 0;
+    });
+    EXPECT_EQ(2, removed);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), asked);
+    EXPECT_EQ((std::vector<int>{1, 3, 5}), Ids());
+    EXPECT_EQ(1, TestPool->NumFreeTask);
+    EXPECT_EQ(0, RemoveTasksWhere<Probe>(nullptr, [](Probe*) { return true; })) << "no pool, nothing to sweep";
+}
+
 TEST(TaskPoolDeath, OversizedClassAndDoubleReleaseStopTheProgram) {
     TestPool = new TaskList(2, 128);
     EXPECT_DEATH(new Oversized(), "t<=\\(size_t\\)task_list->MaxTaskSize");

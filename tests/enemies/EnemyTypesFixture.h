@@ -7,7 +7,7 @@
 #include "bullets/CBullet.h"
 #include "enemies/CEnemy.h"
 #include "enemies/TestEnemy.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "support/ParkedShipFixture.h"
 #include "support/PoolTasks.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Task.h"
 #include "enemies/CEnemy.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 namespace enemies_test {
 

@@ -7,13 +7,13 @@
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
+#include "enemies/TestEnemy.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 #include "support/PoolTasks.h"
-#include "enemies/TestEnemy.h"
 
 namespace {
 

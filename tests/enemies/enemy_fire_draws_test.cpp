@@ -8,6 +8,7 @@
 #include "enemies/CEnemy_m_q.h"
 #include "enemies/CEnemy_s_o.h"
 #include "enemies/EnemyTypesFixture.h"
+#include "platform/TestHooks.h"
 #include "support/RandomDraws.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include "core/Settings.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
+#include "enemies/TestEnemy.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
+#include "run/Pools.h"
 #include "support/ParkedShipFixture.h"
 #include "support/PoolTasks.h"
-#include "enemies/TestEnemy.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// Drives front-end scenes headless the way RunScene does: input from injected
-// keys, Update, then the effects' played-this-frame marks cleared. Records
-// which sound effects sounded in each frame.
+// Drives front-end scenes headless with the runner's own frame step (input
+// from injected keys, Update, the effects' played-this-frame marks cleared).
+// Records which sound effects sounded in each frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/GameFixture.h"
+#include "tools/sim/Sim.h"
 
 class FrontSceneTest : public ::testing::Test {
 protected:
@@ -47,12 +48,12 @@ protected:
 
     // One frame with `buttons` held; returns the effects that sounded.
     std::set<int> Frame(Scene& scene, int buttons = 0) {
-        HoldButtons(buttons);
-        scene.Update();
+        HoldKeysFor(buttons);
         std::set<int> played;
-        for (int n = 1; n <= 46; ++n)
-            if (SeSlots[n].played) played.insert(n);
-        ClearSePlayed();
+        StepFrame(scene, [&] {
+            for (int n = 1; n <= 46; ++n)
+                if (SeSlots[n].played) played.insert(n);
+        });
         return played;
     }
     // Frames until the scene finishes (at most `limit`); returns how many ran.

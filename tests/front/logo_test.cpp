@@ -2,6 +2,7 @@
 
 #include "SceneDriver.h"
 #include "front/scLoad.h"
+#include "platform/TestHooks.h"
 
 namespace {
 int g_loadMs = 0;
@@ -12,7 +13,7 @@ bool g_quitWhileLoading = false;
 void TimedLoad() {
     ++g_loads;
     WaitMs(g_loadMs);
-    if (g_quitWhileLoading) NextScene = SceneExit;
+    if (g_quitWhileLoading) RequestQuit();   // as closing the window does
 }
 
 class LogoScene : public FrontSceneTest {
@@ -27,6 +28,7 @@ protected:
         g_quitWhileLoading = false;
     }
     void TearDown() override {
+        RequestQuit(false);
         scLoad::LoadPictures = &LoadImages;
         SetFakeClock(nullptr);
         FrontSceneTest::TearDown();

@@ -9,8 +9,8 @@
 
 #include "enemies/CEnemy.h"
 #include "enemies/TestEnemy.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 class TimelineFixture : public GameFixture {

@@ -6,7 +6,7 @@
 
 #include "app/Scene.h"
 #include "game/Dialogue.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"

@@ -15,10 +15,10 @@
 #include "enemies/Effects.h"
 #include "game/Dialogue.h"
 #include "game/DialogueScript.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

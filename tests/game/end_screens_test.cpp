@@ -6,7 +6,7 @@
 #include "core/Input.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "support/EndScreenFixture.h"
 
 namespace {

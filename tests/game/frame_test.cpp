@@ -9,10 +9,11 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "enemies/Effects.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

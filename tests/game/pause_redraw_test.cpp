@@ -8,8 +8,8 @@
 #include "bullets/CBullet.h"
 #include "core/CRand.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
+#include "run/Pools.h"
 #include "support/EndScreenFixture.h"
 #include "tools/sim/StateDump.h"
 

@@ -10,9 +10,9 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/EndScreenFixture.h"
 #include "tools/sim/StateDump.h"
 

@@ -10,9 +10,9 @@
 
 #include "enemies/CEnemy.h"
 #include "enemies/CEnemy_m_g.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"

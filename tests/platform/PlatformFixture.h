@@ -14,6 +14,7 @@
 
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 struct TestBox {
     int x1, y1, x2, y2;

@@ -7,6 +7,7 @@
 #include "platform/Pads.h"
 #include "platform/Platform.h"
 #include "platform/ScanCodes.h"
+#include "platform/TestHooks.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 // Known outputs of the 1998 reference MT19937 (init_genrand(5489)).
 TEST(PlatformRandom, MatchesTheReferenceGenerator) {

@@ -47,3 +47,15 @@ TEST_F(PlatformQuitTest, QuitRequestIsReportedUntilShutdown) {
     ASSERT_EQ(0, InitPlatform());
     EXPECT_EQ(0, PumpMessages());
 }
+
+// The loading scene reads the request after a long load without pumping again.
+TEST_F(PlatformQuitTest, QuitRequestCanBeReadWithoutPumpingAndWithdrawn) {
+    Start(Backend::Headless);
+    EXPECT_FALSE(QuitRequested());
+    RequestQuit();
+    EXPECT_TRUE(QuitRequested());
+    EXPECT_TRUE(QuitRequested()) << "reading does not consume it";
+    RequestQuit(false);
+    EXPECT_FALSE(QuitRequested());
+    EXPECT_EQ(0, PumpMessages());
+}

@@ -7,10 +7,10 @@
 
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CBombEffect.h"
 #include "player/TestObjects.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

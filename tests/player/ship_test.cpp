@@ -7,12 +7,12 @@
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CBombEffect.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
 #include "player/TestObjects.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Player shots: speed, slow time, and their life at the field edges.
 #include <gtest/gtest.h>
 
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CShot.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/Save.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
 #include "tools/sim/Sim.h"

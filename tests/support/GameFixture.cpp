@@ -63,9 +63,8 @@ void GameFixture::NewGame(bool stage2) {
 }
 
 void GameFixture::Frame(int buttons) {
-    HoldButtons(buttons);
-    game->Update();
-    ClearSePlayed();
+    HoldKeysFor(buttons);
+    StepFrame(*game);
 }
 
 void GameFixture::Frames(int count, int buttons) {

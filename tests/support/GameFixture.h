@@ -29,8 +29,8 @@ protected:
     // Starts a fresh run (deleting the current one), as the scene loop does.
     // stage2: a run from stage 2 (stage 2, power 400, score 1).
     void NewGame(bool stage2 = false);
-    // One frame as the scene runner does it, minus pacing: input, Update,
-    // sound-effect marks.
+    // One frame with `buttons` held, stepped as the scene runner steps it
+    // (StepFrame: input, Update, sound-effect marks), minus pacing.
     void Frame(int buttons = 0);
     void Frames(int count, int buttons = 0);
 };

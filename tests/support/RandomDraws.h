@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 // Runs `action` from the generator state of `seed`; returns how many outputs
 // it drew (-1 if more than `limit`). Leaves the generator after the action.

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "whole/WholeRun.h"
 
 #if defined(__has_feature)

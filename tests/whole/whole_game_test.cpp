@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Pools.h"
+#include "run/Pools.h"
 #include "tools/sim/StateDump.h"
 #include "whole/WholeRun.h"
 

@@ -5,16 +5,15 @@
 #include <unordered_map>
 
 #include "bullets/CBullet.h"
+#include "core/Angles.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 const char* const BotNames = "steady, random";
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 // Dialogue lines advance on a press of fire: tap it every other frame.
 int DialogueWord(int64_t frame) { return frame % 2 == 1 ? BtnShot : 0; }
 
@@ -97,7 +96,7 @@ private:
             vy = b->y - it->second.y;
             return;
         }
-        const double a = b->angle * kPi / 180;
+        const double a = Radians(b->angle);
         vx = b->speed * std::cos(a);
         vy = b->speed * std::sin(a);
     }

@@ -18,6 +18,7 @@
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/SimFrames.h"
@@ -268,15 +269,8 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         ++frame;
         if (o.testEnemy) testEnemies.BeforeFrame(*game);
         HoldKeysFor(bot ? bot->NextWord(*game, frame) : cursor.Next());
-        UpdateInput();
-        if (PumpMessages() != 0) {
-            game->Finished = true;
-            NextScene = SceneExit;
-            break;
-        }
         output.BeforeUpdate(frame);
-        game->Update();
-        ClearSePlayed();
+        if (!StepFrame(*game)) break;
         output.SaveScreenshots(frame);
         if (o.afterFrame) o.afterFrame(frame, *game);
         output.Print(frame, *game);

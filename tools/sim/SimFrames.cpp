@@ -8,6 +8,7 @@
 
 #include "core/Input.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 

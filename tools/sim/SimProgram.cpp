@@ -11,6 +11,7 @@
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/SimFrames.h"
 #include "tools/sim/SimSave.h"
@@ -53,19 +54,12 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
             exited = true;
             break;
         }
-        scGame* game = CurrentGame == scene ? static_cast<scGame*>(scene) : nullptr;
+        auto* game = dynamic_cast<scGame*>(scene);
         while (!scene->Finished && frame < limit) {
             ++frame;
             HoldKeysFor(cursor.Next());
-            UpdateInput();
-            if (PumpMessages() != 0) {
-                scene->Finished = true;
-                NextScene = SceneExit;
-                break;
-            }
             output.BeforeUpdate(frame);
-            scene->Update();
-            ClearSePlayed();
+            if (!StepFrame(*scene)) break;
             output.SaveScreenshots(frame);
             if (game) {
                 if (o.afterFrame) o.afterFrame(frame, *game);
@@ -76,7 +70,6 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         }
         const bool finished = scene->Finished;
         delete scene;
-        if (CurrentGame == scene) CurrentGame = nullptr;
         if (!finished) break;
         state = NextScene;
         if (state == SceneExit) {

@@ -13,11 +13,12 @@
 
 #include "core/CRand.h"
 #include "core/Input.h"
-#include "game/Pools.h"
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "player/CMyShip.h"
+#include "run/Pools.h"
 
 namespace {
 // ---- Hash --------------------------------------------------------------

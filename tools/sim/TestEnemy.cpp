@@ -4,6 +4,7 @@
 
 #include "app/Scene.h"
 #include "bullets/CBullet.h"
+#include "core/Angles.h"
 #include "core/Assets.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kHp = 60;
 constexpr int kDead = 1;   // `state` once shots or the ship destroyed it
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 TestEnemy::TestEnemy(double x0, double y0) : CEnemy(0, x0, y0, kHp) {}
@@ -36,7 +36,7 @@ bool TestEnemy::Move() {
             for (int i = 0; i < 16; ++i)
                 new CBullet(kind, 0, x, y, twist + i * 22.5, 0, 2.0, 0);
             if (CurrentGame && CurrentGame->ship) {
-                double aim = std::atan2(CurrentGame->ship->y - y, CurrentGame->ship->x - x) * 180 / kPi;
+                double aim = Degrees(std::atan2(CurrentGame->ship->y - y, CurrentGame->ship->x - x));
                 new CBullet(62, 0, x, y, aim, 0, 3.0, 0);
             }
         }

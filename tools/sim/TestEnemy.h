@@ -15,6 +15,7 @@ public:
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestSmall(other); }
 };
+VELMORA_FITS_SLOT(TestEnemy, kEnemySlot);
 
 class scGame;
 

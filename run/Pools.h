@@ -12,9 +12,20 @@ extern TaskList* EffectPool;
 extern TaskList* ItemPool;
 extern TaskList* BossPool;
 
+// Slot sizes in bytes. They only bound object sizes (capacities are what the
+// game's behaviour depends on); they are larger than the original figures
+// because pointers here are 64-bit. Every pooled class checks at compile time,
+// beside its definition, that it fits its family's slot.
+inline constexpr int kShipSlot = 1760;
+inline constexpr int kShotSlot = 176;
+inline constexpr int kBulletSlot = 224;
+inline constexpr int kEnemySlot = 160;
+inline constexpr int kEffectSlot = 176;
+inline constexpr int kItemSlot = 112;
+// The largest phase is one of boss 2's, with its ten option records.
+inline constexpr int kBossSlot = 1440;
+
 // Capacities are part of the game's behaviour (a full pool drops creations).
-// Slot sizes only bound object sizes; they are larger than the capacities'
-// original figures because pointers here are 64-bit.
 struct PoolSpec {
     TaskList** pool;
     int capacity;

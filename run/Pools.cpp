@@ -1,4 +1,4 @@
-#include "game/Pools.h"
+#include "run/Pools.h"
 
 TaskList* ShipPool = nullptr;
 TaskList* ShotPool = nullptr;
@@ -9,13 +9,13 @@ TaskList* ItemPool = nullptr;
 TaskList* BossPool = nullptr;
 
 const PoolSpec RunPools[7] = {
-    {&ShipPool, 1, 1760},
-    {&ShotPool, 100, 176},
-    {&BulletPool, 2000, 224},
-    {&EnemyPool, 100, 160},
-    {&EffectPool, 100, 176},
-    {&ItemPool, 1000, 112},
-    {&BossPool, 2, 1440},
+    {&ShipPool, 1, kShipSlot},
+    {&ShotPool, 100, kShotSlot},
+    {&BulletPool, 2000, kBulletSlot},
+    {&EnemyPool, 100, kEnemySlot},
+    {&EffectPool, 100, kEffectSlot},
+    {&ItemPool, 1000, kItemSlot},
+    {&BossPool, 2, kBossSlot},
 };
 
 void CreateRunPools() {

@@ -1,0 +1,7 @@
+// Boss 1's phase table: every phase's starting numbers and bonus.
+#pragma once
+
+#include "bosses/PhaseTable.h"
+
+// The row of one of boss 1's phases (ids kBoss1Start .. kBoss1END).
+const PhaseRow& Boss1Phase(PhaseId id);

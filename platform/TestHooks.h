@@ -1,0 +1,58 @@
+// Operations for tests, benchmarks and the headless runner: choosing the
+// backend, injecting input, a fake clock, reading the finished picture. Game
+// code never includes this header; the floor check enforces it.
+#pragma once
+
+#include <cstdint>
+
+// ---- Backend choice (before InitPlatform) -------------------------------
+enum class Backend {
+    Window,        // real SDL window, audio and input
+    Headless,      // no display, no audio; drawing calls are accepted and dropped
+    Offscreen,     // no display, no audio; drawing rendered into a 640x480 surface
+};
+// Chooses the backend. Default: Window, unless the environment variable
+// VELMORA_HEADLESS is set ("1"/"headless" -> Headless, "offscreen" -> Offscreen).
+void SetBackend(Backend b);
+Backend GetBackend();
+
+// ---- The finished picture -------------------------------------------------
+// Renders draws into the off-screen picture from now on (Offscreen/Headless only),
+// or stops doing so. Lets a headless run render just the frames it screenshots.
+void SetOffscreenRendering(bool on);
+// Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
+int SaveScreenPng(const char* path);
+// Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
+// 0 = ok, -1 = outside the screen or no picture.
+int ReadScreenPixel(int x, int y, unsigned* rgb);
+
+// ---- Assets -----------------------------------------------------------------
+// Root folder of the asset tree. Default: "<directory of the executable>/data".
+void SetAssetRoot(const char* dir);
+const char* GetAssetRoot();
+
+// ---- Window -------------------------------------------------------------------
+// Makes PumpMessages report a quit request, as closing the window does (lets a
+// headless run exercise the quit path); false withdraws it. Cleared by
+// InitPlatform/ShutdownPlatform.
+void RequestQuit(bool on = true);
+
+// ---- Sound ------------------------------------------------------------------
+// Headless bookkeeping: how often a handle was started.
+int GetSoundPlayCount(int handle);
+
+// ---- Input --------------------------------------------------------------
+// Headless input: what GetKeyboardState/GetPadState return until changed.
+void InjectKeyboardState(const unsigned char* keys);
+void InjectPadState(int pad, int mask);
+
+// ---- Time ------------------------------------------------------------------
+// Replaces the clock (nullptr restores the real one). WaitMs advances a fake
+// clock by the waited time instead of sleeping.
+void SetFakeClock(int64_t* microsNow);
+
+// ---- Random ---------------------------------------------------------------
+uint32_t RandomNext32();                     // raw generator output
+// Hash of the generator's whole state, drawing nothing: two runs that agree on
+// it will draw the same numbers from here on (the headless runner's hashes).
+uint64_t RandomStateHash();
