@@ -33,6 +33,26 @@ void ResetShip(scGame& g) {
     g.ship->bank = 0;
 }
 
+// A death under way: hit and not yet noticed, exploding, or the last life
+// gone. Resetting such a ship would take the death back, or revive a ship
+// with no life left (a run that could never end, or a clear with -1 lives).
+bool DeathUnderWay(const CMyShip& s) { return s.armor <= 0 || s.stateTimer > 200 || s.lives < 0; }
+
+// The conversations with the last boss let a death under way run its course
+// before the ship reset: the ship alone moves (the death costs its life, and
+// a lost run ends in the game-over screen). True once the ship is reset.
+bool ResetShipAfterDeath(scGame& g) {
+    if (DeathUnderWay(*g.ship)) {
+        g.ship->Move();
+        // A lost run starts its game-over screen at frame 0 as in play; the
+        // dialogue frame would otherwise count this frame back.
+        if (g.mode > 0) g.stageFrame += 1;
+        return false;
+    }
+    ResetShip(g);
+    return true;
+}
+
 void SetBossHp(int32_t hp) {
     if (CTask* boss = BossPool->First()) static_cast<CBoss*>(boss)->hp = hp;
 }
@@ -125,8 +145,7 @@ bool Perform(scGame& g, bool paused) {
 
         // ---- Meeting Petra beyond the fog ----------------------------------
         case -450:
-            if (paused) return false;
-            ResetShip(g);
+            if (paused || !ResetShipAfterDeath(g)) return false;
             mode = -413;
             return true;
         case -413:
@@ -151,8 +170,7 @@ bool Perform(scGame& g, bool paused) {
 
         // ---- The ending ----------------------------------------------------
         case -550:
-            if (paused) return false;
-            ResetShip(g);
+            if (paused || !ResetShipAfterDeath(g)) return false;
             DialogueCounter = 0;
             g.stage = 4;
             StopAllBgm();

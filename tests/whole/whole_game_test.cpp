@@ -1,7 +1,8 @@
 // Whole runs with the steady bot and an invincible ship, one per difficulty,
-// from stage 1 frame 1 to the end of what the game holds: the bosses come in
-// their order at the stage frames the timeline implies, the run never stalls,
-// and the pools that must never be full never refuse an object.
+// from stage 1 frame 1 through the bosses, the ending and the clear screen:
+// the bosses come in their order at the stage frames the timeline implies,
+// the run never stalls, and the pools that must never be full never refuse
+// an object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +66,6 @@ const char* const kPoolNames[7] = {"ship", "shot", "bullet", "enemy", "effect", 
 class WholeGame : public WholeRunTest, public ::testing::WithParamInterface<int> {
 protected:
     Trace PlayToTheEnd(int difficulty) {
-        const int boss3 = kStage2 + (difficulty == 2 ? 10100 : 9140);
         Trace t;
         int prevStage = 1, prevFrame = 0, prevResume = 0, prevMode = 0, still = 0, count = 0;
         SimOptions o;
@@ -92,9 +92,9 @@ protected:
             prevFrame = g.stageFrame;
             prevResume = TimelineResumeFrame;
             prevMode = g.mode;
-            // The end: the clear screen, or, while the third boss does not
-            // exist, the timeline running on past its entry frame.
-            if (g.mode > 0 || (TimelineResumeFrame == 0 && BossPool->Count() == 0 && Position(g) >= boss3 + 120)) {
+            // The end: the clear screen (or a lost run, which the checks
+            // below reject).
+            if (g.mode > 0) {
                 t.ended = true;
                 t.endMode = g.mode;
                 g.Finished = true;
@@ -131,14 +131,13 @@ TEST_P(WholeGame, BossesArriveInOrderAtTheirFramesAndNothingStalls) {
     if (d != 0) expected.insert(expected.end(), {7, 8});
     expected.insert(expected.end(), {9, 10, 0});
     bool boss2 = std::any_of(t.phaseIds.begin(), t.phaseIds.end(), [](int id) { return id > 100 && id < 200; });
-    bool boss3 = std::any_of(t.phaseIds.begin(), t.phaseIds.end(), [](int id) { return id > 200; });
     if (boss2) {
         for (int id = 101; id <= 113; ++id) expected.push_back(id);
         expected.push_back(0);
     }
-    if (boss3)
-        for (int id = 201; id <= 217; ++id)
-            if (d != 0 || (id != 213 && id != 214)) expected.push_back(id);
+    // The last boss, then the ending keeps her exit phase (217) to the end.
+    for (int id = 201; id <= 217; ++id)
+        if (d != 0 || (id != 213 && id != 214)) expected.push_back(id);
     EXPECT_EQ(t.phaseIds, expected);
 
     // Each boss (and the mid-boss) enters after exactly the evaluations the
@@ -154,8 +153,7 @@ TEST_P(WholeGame, BossesArriveInOrderAtTheirFramesAndNothingStalls) {
         {"boss 2", 16170, boss2 ? 16171 : 0, 16170},
         {"stage 2", kStage2, 0, kStage2},
         {"mid-boss", kStage2 + 1260, 1261, kStage2 + 1260},
-        {"boss 3", kStage2 + (d == 2 ? 10100 : 9140), boss3 ? (d == 2 ? 10101 : 9141) : 0,
-         kStage2 + (d == 2 ? 10100 : 9140)},
+        {"boss 3", kStage2 + (d == 2 ? 10100 : 9140), d == 2 ? 10101 : 9141, kStage2 + (d == 2 ? 10100 : 9140)},
     };
     int after = 0;
     for (const Landmark& l : landmarks) {
@@ -174,9 +172,7 @@ TEST_P(WholeGame, BossesArriveInOrderAtTheirFramesAndNothingStalls) {
     // The longest still stretch is a dialogue line waiting for a press or a
     // scripted pause of the conversation; nothing near 20 seconds.
     EXPECT_LT(t.longestStill, 1200);
-    if (t.endMode > 0) {
-        EXPECT_EQ(t.endMode, ModeClear);
-    }
+    EXPECT_EQ(t.endMode, ModeClear) << "the run ends on the clear screen";
 
     // Full pools are part of the game for shots, bullets, effects and items;
     // the ship, enemy and boss pools are sized never to be full.

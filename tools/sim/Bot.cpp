@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
@@ -22,6 +23,7 @@ public:
         const CMyShip* ship = game.ship;
         if (game.mode < 0) return Remember(DialogueWord(frame));
         if (game.mode > 0 || !ship) return Remember(0);
+        See();
 
         // The drift: under the boss while one is there, else a slow sweep
         // across the lower field.
@@ -34,11 +36,15 @@ public:
             int word;
             double dx, dy;
         };
-        constexpr double s = 4.5, d = 4.5 / 1.41421356237;
+        // Full speed, and the slow button's half speed for fine dodging.
+        constexpr double s = 4.5, d = 4.5 / 1.41421356237, h = 2.25, e = 2.25 / 1.41421356237;
         static constexpr Move kMoves[] = {
             {0, 0, 0},         {BtnLeft, -s, 0},         {BtnRight, s, 0},
             {BtnUp, 0, -s},    {BtnDown, 0, s},          {BtnLeft | BtnUp, -d, -d},
             {BtnRight | BtnUp, d, -d}, {BtnLeft | BtnDown, -d, d}, {BtnRight | BtnDown, d, d},
+            {BtnSlow | BtnLeft, -h, 0},  {BtnSlow | BtnRight, h, 0},  {BtnSlow | BtnUp, 0, -h},
+            {BtnSlow | BtnDown, 0, h},   {BtnSlow | BtnLeft | BtnUp, -e, -e}, {BtnSlow | BtnRight | BtnUp, e, -e},
+            {BtnSlow | BtnLeft | BtnDown, -e, e}, {BtnSlow | BtnRight | BtnDown, e, e},
         };
         double slow = SlowTimeCounter != 0 ? 0.25 : 1.0;
         const Move* best = &kMoves[0];
@@ -67,14 +73,42 @@ private:
     int last_ = 0;
     int Remember(int word) { return last_ = word; }
 
+    // What the eye takes from the last two pictures: where each bullet was.
+    // A bullet seen before moves on as it just moved (whatever its own rule);
+    // a new one is read from its angle and speed. The table is only looked
+    // up, never walked, so its order cannot matter.
+    struct Seen {
+        double x, y;
+        int age;
+    };
+    std::unordered_map<const CBullet*, Seen> before_, now_;
+
+    void See() {
+        before_.swap(now_);
+        now_.clear();
+        ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) { now_[b] = {b->x, b->y, b->age}; });
+    }
+
+    void Velocity(const CBullet* b, double& vx, double& vy) const {
+        auto it = before_.find(b);
+        if (it != before_.end() && it->second.age <= b->age && b->age - it->second.age <= 1) {
+            vx = b->x - it->second.x;
+            vy = b->y - it->second.y;
+            return;
+        }
+        const double a = Radians(b->angle);
+        vx = b->speed * std::cos(a);
+        vy = b->speed * std::sin(a);
+    }
+
     // Smallest gap between the ship moving by (vx, vy) a frame and any bullet
     // or enemy body flying straight on over the next `frames` frames.
-    static double Clearance(double x, double y, double r, double vx, double vy, int frames) {
+    double Clearance(double x, double y, double r, double vx, double vy, int frames) const {
         double worst = 1e300;
         ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) {
             if (std::fabs(b->x - x) > 150 || std::fabs(b->y - y) > 150) return;
-            double a = Radians(b->angle);
-            double bvx = b->speed * std::cos(a), bvy = b->speed * std::sin(a);
+            double bvx, bvy;
+            Velocity(b, bvx, bvy);
             for (int k = 1; k <= frames; ++k) {
                 double gap = std::hypot(b->x + bvx * k - (x + vx * (k - 1)), b->y + bvy * k - (y + vy * (k - 1))) -
                              b->radius - r;

@@ -19,7 +19,9 @@ public:
 };
 
 // "steady": holds fire, drifts across the lower field away from the nearest
-// danger, bombs when a bullet is about to hit, and presses through dialogue.
+// danger (reading each bullet's motion from where it was a frame before, and
+// using the slow button for fine steps), bombs when a bullet is about to hit,
+// and presses through dialogue.
 // "random": mashes the play buttons (never Pause or Esc) from its own
 // generator seeded with `seed`; for soaks.
 // nullptr for an unknown name.
