@@ -43,15 +43,18 @@ protected:
         game = StartPractice(fight);
         return static_cast<scPractice*>(game);
     }
+    // Taps fire (the conversations move on a press) and never moves: the
+    // ship is lost before long, which ends the practice.
+    void PlayUntilOver(scPractice* p) {
+        for (int i = 0; i < 100000 && !p->FightOver(); ++i) Frame(i % 2 == 0 ? BtnShot : 0);
+        ASSERT_TRUE(p->FightOver()) << "the practice never ended";
+    }
 };
 
-// Boss 2 has no entry in this game yet: its practice is over within forty
-// frames, which makes a short run through the result screen.
 TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
     scPractice* p = Start(PracticeBoss2);
-    Frames(40, BtnShot);
-    EXPECT_TRUE(p->FightOver());
-    EXPECT_FALSE(p->tally.fightSeen);
+    PlayUntilOver(p);
+    EXPECT_TRUE(p->tally.fightSeen);
     const size_t recorded = p->inputLog.size();
     Frames(40);
     EXPECT_TRUE(p->over);
@@ -78,8 +81,8 @@ TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
 }
 
 TEST_F(PracticeRun, FireOnTheResultScreenAndRetryFromPauseStayPractice) {
-    Start(PracticeBoss3);
-    Frames(41);
+    PlayUntilOver(Start(PracticeBoss3));
+    Frame(0);
     Frames(40, BtnShot);   // held through the result screen's first frames: ignored
     EXPECT_FALSE(game->Finished);
     Frame(0);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ReplayFile.h"
@@ -232,11 +233,14 @@ TEST_F(ReplayFiles, PracticeNeverTouchesTheScoresOrSlots) {
         for (const HighScoreEntry& e : table) EXPECT_EQ(e.score, 0u);
     EXPECT_EQ(RunSim({"verify", "--replay", Path("lost.vrp")}).code, 0);
 
-    // A boss without an entry yet: the practice ends on its own, soon.
-    for (const char* fight : {"2", "3"}) {
-        SimOutcome none = RunSim({"run", "--practice", fight, "--difficulty", "N", "--out", Path("none.vrp")});
-        ASSERT_EQ(none.code, 0) << none.err;
-        EXPECT_NE(LineOf(none.out, "end").find("\"frames\":40,"), std::string::npos) << LineOf(none.out, "end");
+    // Bosses 2 and 3 are met as the timeline meets them: their fight holds
+    // the timeline within the first seconds.
+    for (const auto& [fight, prefix] : {std::pair{"2", "\"bossPhaseId\":1"}, std::pair{"3", "\"bossPhaseId\":2"}}) {
+        SimOutcome met = RunSim({"run", "--practice", fight, "--difficulty", "N", "--frames", "600", "--snapshot",
+                                 "600", "--out", Path("met.vrp")});
+        ASSERT_EQ(met.code, 0) << met.err;
+        EXPECT_NE(met.out.find(prefix), std::string::npos) << fight;
+        EXPECT_EQ(RunSim({"verify", "--replay", Path("met.vrp")}).code, 0) << fight;
     }
 }
 
