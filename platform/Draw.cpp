@@ -48,8 +48,14 @@ SDL_BlendMode CurrentBlend(int trans, Uint8* alpha) {
     }
 }
 
+// A blended draw at parameter 0 leaves every pixel as it was (nothing added,
+// subtracted or mixed in), so it is not sent at all: a software rasteriser
+// would still blend every pixel of it.
+bool LeavesPicture() { return g_blendMode != BlendNone && g_blendParam == 0; }
+
 // Sets the draw colour and blend for boxes and lines; false = skip the draw.
 bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
+    if (LeavesPicture()) return false;
     Uint8 alpha;
     const SDL_BlendMode mode = CurrentBlend(0, &alpha);
     if (SDL_SetRenderDrawBlendMode(r, mode) != 0) return false;
@@ -63,6 +69,7 @@ bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
 }  // namespace
 
 bool PrepareTexture(SDL_Texture* texture, int trans) {
+    if (LeavesPicture()) return false;
     Uint8 alpha;
     const SDL_BlendMode mode = CurrentBlend(trans, &alpha);
     if (SDL_SetTextureBlendMode(texture, mode) != 0) return false;
