@@ -125,13 +125,13 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         End(game);
     }
     constexpr double kNone = std::numeric_limits<double>::infinity();
-    double densestMs = kNone, densestCpuMs = kNone, worstMs = kNone, meanMs = kNone;
+    double densestMs = kNone, densestCpuMs = kNone, worstMs = kNone, meanMs = kNone, meanCpuMs = kNone;
     const char* framesDir = std::getenv("VELMORA_RENDER_FRAMES");
     bool first = true;
     for (auto _ : state) {
         // Up to the stretch around it without drawing, then whole frames as
         // the game plays them, drawn in the window.
-        double worst = 0, total = 0;
+        double worst = 0, total = 0, totalCpu = 0;
         int64_t timed = 0;
         scGame* game = Start(run);
         for (int64_t f = 1; f <= densest + kAround && !game->Finished; ++f) {
@@ -148,6 +148,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
             ClearSePlayed();
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             total += ms;
+            totalCpu += ProcessCpuMs() - cpu0;
             ++timed;
             worst = std::max(worst, ms);
             if (f == densest) {
@@ -162,7 +163,9 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         End(game);
         first = false;
         worstMs = std::min(worstMs, worst);
-        meanMs = std::min(meanMs, total / static_cast<double>(std::max<int64_t>(timed, 1)));
+        const double frames = static_cast<double>(std::max<int64_t>(timed, 1));
+        meanMs = std::min(meanMs, total / frames);
+        meanCpuMs = std::min(meanCpuMs, totalCpu / frames);
     }
     state.counters["densest_frame"] = static_cast<double>(densest);
     state.counters["most_bullets"] = mostBullets;
@@ -170,6 +173,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
     state.counters["densest_cpu_ms"] = densestCpuMs;
     state.counters["densest_budget_pct"] = densestMs / kBudgetMs * 100;
     state.counters["around_mean_ms"] = meanMs;
+    state.counters["around_mean_cpu_ms"] = meanCpuMs;
     state.counters["around_worst_ms"] = worstMs;
     state.counters["around_worst_budget_pct"] = worstMs / kBudgetMs * 100;
 }

@@ -75,7 +75,14 @@ bool PrepareTexture(SDL_Texture* texture, int trans) {
     if (SDL_SetTextureBlendMode(texture, mode) != 0) return false;
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureColorMod(texture, g_bright[0], g_bright[1], g_bright[2]);
-    SDL_SetTextureScaleMode(texture, g_scaleMode);
+    SDL_ScaleMode filter;
+    if (SDL_GetTextureScaleMode(texture, &filter) != 0 || filter != g_scaleMode) {
+        // A texture's filter is applied when its queued batch is drawn, so
+        // draws queued with the other filter go out first; otherwise the last
+        // filter set in a frame would hold for all of them.
+        SDL_RenderFlush(CanvasRenderer());
+        SDL_SetTextureScaleMode(texture, g_scaleMode);
+    }
     return true;
 }
 
@@ -105,7 +112,7 @@ void SetFilterMode(int mode) { g_scaleMode = mode ? SDL_ScaleModeLinear : SDL_Sc
 
 void DrawImage(int x, int y, int img, int trans) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     const SDL_Rect src{c.x, c.y, c.w, c.h};
     const SDL_Rect dst{x, y, c.w, c.h};
@@ -114,7 +121,7 @@ void DrawImage(int x, int y, int img, int trans) {
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
     if (!g_drawActive || x1 == x2 || y1 == y2) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     // Corners given in reverse order mirror the picture.
     int flip = SDL_FLIP_NONE;
@@ -133,7 +140,7 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
 
 void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int trans, int flip) {
     if (!g_drawActive || w <= 0 || h <= 0) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture) return;
     // Only the part of the rectangle that lies inside the picture is drawn,
     // where it would have been drawn unclipped.
@@ -148,7 +155,7 @@ void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int 
 
 void DrawImageRotated(int x, int y, double scale, double angle, int img, int trans, int flip) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {   // a negative scale is a half turn
         scale = -scale;
@@ -165,7 +172,7 @@ void DrawImageRotated(int x, int y, double scale, double angle, int img, int tra
 void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int img, int trans,
                            int flip) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {
         scale = -scale;
