@@ -23,14 +23,6 @@ struct Page {
 std::vector<Page> g_pages;
 bool g_withSoftware = false;
 
-// The software renderer has no cost per texture change to save, and draws a
-// part of a texture through other blitters than a whole one (rotated
-// sprites come out a level or two apart): it keeps one texture per picture.
-bool Batches(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    return g_withSoftware || (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-}
 
 SDL_Texture* NewPage(SDL_Renderer* renderer, int filter) {
     SDL_Texture* t =
@@ -88,7 +80,7 @@ bool AtlasTakes(const SDL_Surface* picture) {
 
 AtlasSpot AtlasPlace(SDL_Renderer* renderer, SDL_Surface* picture, int filter) {
     const AtlasSpot none{nullptr, 0, 0};
-    if (!renderer || !AtlasTakes(picture) || !Batches(renderer)) return none;
+    if (!renderer || !AtlasTakes(picture) || !AtlasUsedBy(renderer)) return none;
     // RGBA bytes, the same values in another order.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) return none;
@@ -113,6 +105,15 @@ AtlasSpot AtlasPlace(SDL_Renderer* renderer, SDL_Surface* picture, int filter) {
 void AtlasRelease() {
     for (Page& p : g_pages) SDL_DestroyTexture(p.texture);
     g_pages.clear();
+}
+
+// The software renderer has no cost per texture change to save, and draws a
+// part of a texture through other blitters than a whole one (rotated
+// sprites come out a level or two apart): it keeps one texture per picture.
+bool AtlasUsedBy(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return g_withSoftware || (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 void AtlasWithSoftwareRenderer(bool on) { g_withSoftware = on; }

@@ -30,7 +30,11 @@ AtlasSpot AtlasPlace(SDL_Renderer* renderer, SDL_Surface* picture, int filter);
 // Frees every page (renderer going away).
 void AtlasRelease();
 
-// Tests: pages for the software renderer too (which otherwise keeps a
-// texture per picture), so that placing and drawing from pages can be
+// Whether the renderer draws from pages, and large pictures in parts
+// (platform/Spans.h): not the software renderer, which keeps its pictures
+// exactly as they were.
+bool AtlasUsedBy(SDL_Renderer* renderer);
+
+// Tests: pages and parts for the software renderer too, so that they can be
 // checked without a display.
 void AtlasWithSoftwareRenderer(bool on);

@@ -114,6 +114,19 @@ void DrawImage(int x, int y, int img, int trans) {
     if (!g_drawActive) return;
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
+    SDL_BlendMode mode;
+    if (c.spans && SDL_GetTextureBlendMode(c.texture, &mode) == 0 && mode != SDL_BLENDMODE_NONE) {
+        // Blended, the transparent parts change nothing: send the rest, the
+        // parts off the screen not at all.
+        for (int i = 0; i < c.spanCount; ++i) {
+            const SDL_Rect& part = c.spans[i];
+            const SDL_Rect dst{x + part.x, y + part.y, part.w, part.h};
+            if (dst.x >= kScreenWidth || dst.y >= kScreenHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) continue;
+            const SDL_Rect src{c.x + part.x, c.y + part.y, part.w, part.h};
+            SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);
+        }
+        return;
+    }
     const SDL_Rect src{c.x, c.y, c.w, c.h};
     const SDL_Rect dst{x, y, c.w, c.h};
     SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);

@@ -17,6 +17,7 @@
 #include "platform/Atlas.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
+#include "platform/Spans.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Sheet {
     SDL_Texture* texture = nullptr;   // a texture of its own
     AtlasSpot spot[2] = {};        // or its place on a page, per filter
     bool ownTexture = false;       // not for a page: always its own texture
+    std::vector<SDL_Rect> spans;   // own texture: its parts not wholly transparent
     int w = -1, h = -1;            // -1: not known yet
     bool broken = false;           // undecodable: never tried again
     bool refused = false;          // the renderer would not take it: not until it changes
@@ -80,6 +82,10 @@ bool SheetSize(Sheet& sheet) {
     return true;
 }
 
+// Pictures from this size on are drawn in parts when blended (the fog
+// layers, panels); a sprite is not worth the extra rectangles.
+constexpr int kSpansFromArea = 256 * 256;
+
 // The texture the sheet is drawn from with the filter, and where on it the
 // sheet begins.
 AtlasSpot SheetTexture(Sheet& sheet, int filter) {
@@ -106,6 +112,7 @@ AtlasSpot SheetTexture(Sheet& sheet, int filter) {
     sheet.ownTexture = true;
     sheet.texture = SDL_CreateTextureFromSurface(renderer, s);
     sheet.refused = sheet.texture == nullptr;
+    if (sheet.texture && s->w * s->h >= kSpansFromArea && AtlasUsedBy(renderer)) sheet.spans = VisibleSpans(s);
     SDL_FreeSurface(s);
     return {sheet.texture, 0, 0};
 }
@@ -172,11 +179,15 @@ int GetImageSize(int img, int* w, int* h) {
 
 ImageCell ImageForDrawing(int img, int filter) {
     const ImageRef* ref = Find(img);
-    if (!ref) return {nullptr, 0, 0, 0, 0};
+    if (!ref) return {};
     Sheet& sheet = g_sheets[size_t(ref->sheet)];
     const AtlasSpot at = SheetTexture(sheet, filter ? 1 : 0);
-    if (!at.texture) return {nullptr, 0, 0, 0, 0};
-    if (ref->whole) return {at.texture, at.x, at.y, sheet.w, sheet.h};
+    if (!at.texture) return {};
+    if (ref->whole) {
+        const bool parts = at.texture == sheet.texture && !sheet.spans.empty();
+        return {at.texture, at.x, at.y, sheet.w, sheet.h, parts ? sheet.spans.data() : nullptr,
+                parts ? int(sheet.spans.size()) : 0};
+    }
     return {at.texture, at.x + ref->x, at.y + ref->y, ref->w, ref->h};
 }
 
@@ -186,6 +197,7 @@ void ImagesReleaseTextures() {
         sheet.texture = nullptr;
         sheet.spot[0] = sheet.spot[1] = AtlasSpot{nullptr, 0, 0};
         sheet.ownTexture = false;
+        sheet.spans.clear();
         sheet.refused = false;
     }
     AtlasRelease();

@@ -131,3 +131,30 @@ TEST_F(PlatformAtlasTest, PicturesDrawnInTurnShowOnlyTheirOwnPixels) {
         }
     }
 }
+
+// A large picture with transparent parts, drawn blended, is sent in parts:
+// every pixel with any alpha at all still arrives, to the last row and
+// column; drawn opaque it is copied whole, transparent pixels too.
+TEST_F(PlatformAtlasTest, LargePicturesDrawnBlendedLoseNoVisiblePixel) {
+    std::vector<uint32_t> p(300 * 300, 0);
+    for (int y = 40; y < 60; ++y)
+        for (int x = 100; x < 200; ++x) p[size_t(y * 300 + x)] = (kGreen << 8) | 0xFF;
+    p[299 * 300 + 299] = (kRed << 8) | 0xFF;
+    p[150 * 300 + 0] = (kBlue << 8) | 0x01;   // the faintest alpha
+    const int big = Picture("big.png", 300, 300, p);
+    ASSERT_GT(big, 0);
+    ClearScreen();
+    DrawBox(0, 0, 640, 480, kWhite, 1);
+    DrawImage(10, 10, big, 1);
+    DrawImage(330, 10, big, 0);
+    PresentFrame();
+    EXPECT_EQ(kGreen, Pixel(110, 50));
+    EXPECT_EQ(kGreen, Pixel(209, 69));
+    EXPECT_EQ(kRed, Pixel(309, 309));
+    EXPECT_NE(kWhite, Pixel(10, 160)) << "a pixel of alpha 1 blends";
+    EXPECT_EQ(kWhite, Pixel(11, 160));
+    EXPECT_EQ(kWhite, Pixel(150, 200));
+    EXPECT_EQ(kWhite, Pixel(308, 309));
+    EXPECT_EQ(kBlack, Pixel(480, 200)) << "copied whole when not blended";
+    EXPECT_EQ(kGreen, Pixel(430, 50));
+}
