@@ -2,11 +2,22 @@
 // SDL renderer (opengles2, as the game asks for), without frame pacing. The
 // 61 frames around the densest moment (most bullets alive) are played whole,
 // logic and drawing as the game's frame does, and timed; the figures are
-// shares of the 16.7 ms budget of a frame. Needs a display: run it under
-// Xvfb with bench/window_bench.sh. Without DISPLAY it reports an error.
+// shares of the 16.7 ms budget of a frame. Each replay is played three times
+// and a frame's figure is its least, so that a frame the machine happened to
+// preempt does not count. Beside the wall time, the CPU time of the whole
+// process (a software rasteriser's threads included) tells a busy machine's
+// waits from the work itself. Needs a display: run it under Xvfb with
+// bench/window_bench.sh. Without DISPLAY it reports an error.
+//
+// With VELMORA_RENDER_FRAMES=DIR the first playback also saves every timed
+// frame as DIR/<replay>-<frame>.png (outside the timing), so that two builds'
+// pictures can be compared pixel for pixel.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -30,6 +41,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr int kPlaybacks = 3;
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 bool StartWindow() {
     static int state = [] {
@@ -107,11 +125,15 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         }
         End(game);
     }
-    double densestMs = 0, worstMs = 0, totalMs = 0;
-    int64_t timed = 0;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    double densestMs = kNone, densestCpuMs = kNone, worstMs = kNone, meanMs = kNone, meanCpuMs = kNone;
+    const char* framesDir = std::getenv("VELMORA_RENDER_FRAMES");
+    bool first = true;
     for (auto _ : state) {
         // Up to the stretch around it without drawing, then whole frames as
         // the game plays them, drawn in the window.
+        double worst = 0, total = 0, totalCpu = 0;
+        int64_t timed = 0;
         scGame* game = Start(run);
         for (int64_t f = 1; f <= densest + kAround && !game->Finished; ++f) {
             UpdateInput();
@@ -120,23 +142,39 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
                 ClearSePlayed();
                 continue;
             }
+            const double cpu0 = ProcessCpuMs();
             auto t0 = Clock::now();
             PumpMessages();
             game->Update();
             ClearSePlayed();
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            totalMs += ms;
+            total += ms;
+            totalCpu += ProcessCpuMs() - cpu0;
             ++timed;
-            worstMs = std::max(worstMs, ms);
-            if (f == densest) densestMs = ms;
+            worst = std::max(worst, ms);
+            if (f == densest) {
+                densestMs = std::min(densestMs, ms);
+                densestCpuMs = std::min(densestCpuMs, ProcessCpuMs() - cpu0);
+            }
+            if (framesDir && *framesDir && first) {
+                const std::string path = std::string(framesDir) + "/" + run.name + "-" + std::to_string(f) + ".png";
+                if (SaveScreenPng(path.c_str()) != 0) state.SkipWithError(("could not write " + path).c_str());
+            }
         }
         End(game);
+        first = false;
+        worstMs = std::min(worstMs, worst);
+        const double frames = static_cast<double>(std::max<int64_t>(timed, 1));
+        meanMs = std::min(meanMs, total / frames);
+        meanCpuMs = std::min(meanCpuMs, totalCpu / frames);
     }
     state.counters["densest_frame"] = static_cast<double>(densest);
     state.counters["most_bullets"] = mostBullets;
     state.counters["densest_ms"] = densestMs;
+    state.counters["densest_cpu_ms"] = densestCpuMs;
     state.counters["densest_budget_pct"] = densestMs / kBudgetMs * 100;
-    state.counters["around_mean_ms"] = totalMs / std::max<int64_t>(timed, 1);
+    state.counters["around_mean_ms"] = meanMs;
+    state.counters["around_mean_cpu_ms"] = meanCpuMs;
     state.counters["around_worst_ms"] = worstMs;
     state.counters["around_worst_budget_pct"] = worstMs / kBudgetMs * 100;
 }
@@ -144,7 +182,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
 const int registered = [] {
     for (const GoldenRun& run : kGoldenRuns)
         benchmark::RegisterBenchmark((std::string("GoldenRenderWindow/") + run.name).c_str(), BM_GoldenRenderWindow, run)
-            ->Unit(benchmark::kSecond)->Iterations(1);
+            ->Unit(benchmark::kSecond)->Iterations(kPlaybacks);
     return 0;
 }();
 

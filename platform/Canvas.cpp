@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "platform/Images.h"
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
@@ -19,6 +21,8 @@ bool g_drawActive = false;
 namespace {
 
 SDL_Renderer* g_renderer = nullptr;
+// The window's two frames trade places at each present, so the presented
+// one is kept without a copy (every scene clears before it draws).
 SDL_Texture* g_target = nullptr;         // window: the frame being drawn
 SDL_Texture* g_shown = nullptr;          // window: the last presented frame
 SDL_Surface* g_canvas = nullptr;         // software: the frame being drawn
@@ -110,8 +114,7 @@ bool g_presentSkipped = false;
 void (*g_presentOverlay)() = nullptr;
 
 void PresentToWindow() {
-    SDL_SetRenderTarget(g_renderer, g_shown);
-    SDL_RenderCopy(g_renderer, g_target, nullptr, nullptr);
+    std::swap(g_target, g_shown);
     SDL_SetRenderTarget(g_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);

@@ -48,8 +48,14 @@ SDL_BlendMode CurrentBlend(int trans, Uint8* alpha) {
     }
 }
 
+// A blended draw at parameter 0 leaves every pixel as it was (nothing added,
+// subtracted or mixed in), so it is not sent at all: a software rasteriser
+// would still blend every pixel of it.
+bool LeavesPicture() { return g_blendMode != BlendNone && g_blendParam == 0; }
+
 // Sets the draw colour and blend for boxes and lines; false = skip the draw.
 bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
+    if (LeavesPicture()) return false;
     Uint8 alpha;
     const SDL_BlendMode mode = CurrentBlend(0, &alpha);
     if (SDL_SetRenderDrawBlendMode(r, mode) != 0) return false;
@@ -63,12 +69,20 @@ bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
 }  // namespace
 
 bool PrepareTexture(SDL_Texture* texture, int trans) {
+    if (LeavesPicture()) return false;
     Uint8 alpha;
     const SDL_BlendMode mode = CurrentBlend(trans, &alpha);
     if (SDL_SetTextureBlendMode(texture, mode) != 0) return false;
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureColorMod(texture, g_bright[0], g_bright[1], g_bright[2]);
-    SDL_SetTextureScaleMode(texture, g_scaleMode);
+    SDL_ScaleMode filter;
+    if (SDL_GetTextureScaleMode(texture, &filter) != 0 || filter != g_scaleMode) {
+        // A texture's filter is applied when its queued batch is drawn, so
+        // draws queued with the other filter go out first; otherwise the last
+        // filter set in a frame would hold for all of them.
+        SDL_RenderFlush(CanvasRenderer());
+        SDL_SetTextureScaleMode(texture, g_scaleMode);
+    }
     return true;
 }
 
@@ -98,8 +112,21 @@ void SetFilterMode(int mode) { g_scaleMode = mode ? SDL_ScaleModeLinear : SDL_Sc
 
 void DrawImage(int x, int y, int img, int trans) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
+    SDL_BlendMode mode;
+    if (c.spans && SDL_GetTextureBlendMode(c.texture, &mode) == 0 && mode != SDL_BLENDMODE_NONE) {
+        // Blended, the transparent parts change nothing: send the rest, the
+        // parts off the screen not at all.
+        for (int i = 0; i < c.spanCount; ++i) {
+            const SDL_Rect& part = c.spans[i];
+            const SDL_Rect dst{x + part.x, y + part.y, part.w, part.h};
+            if (dst.x >= kScreenWidth || dst.y >= kScreenHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) continue;
+            const SDL_Rect src{c.x + part.x, c.y + part.y, part.w, part.h};
+            SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);
+        }
+        return;
+    }
     const SDL_Rect src{c.x, c.y, c.w, c.h};
     const SDL_Rect dst{x, y, c.w, c.h};
     SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);
@@ -107,7 +134,7 @@ void DrawImage(int x, int y, int img, int trans) {
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
     if (!g_drawActive || x1 == x2 || y1 == y2) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     // Corners given in reverse order mirror the picture.
     int flip = SDL_FLIP_NONE;
@@ -126,7 +153,7 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
 
 void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int trans, int flip) {
     if (!g_drawActive || w <= 0 || h <= 0) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture) return;
     // Only the part of the rectangle that lies inside the picture is drawn,
     // where it would have been drawn unclipped.
@@ -141,7 +168,7 @@ void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int 
 
 void DrawImageRotated(int x, int y, double scale, double angle, int img, int trans, int flip) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {   // a negative scale is a half turn
         scale = -scale;
@@ -158,7 +185,7 @@ void DrawImageRotated(int x, int y, double scale, double angle, int img, int tra
 void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int img, int trans,
                            int flip) {
     if (!g_drawActive) return;
-    const ImageCell c = ImageForDrawing(img);
+    const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {
         scale = -scale;

@@ -4,6 +4,7 @@
 struct SDL_Texture;
 
 // Puts the current blend mode, opacity, brightness and filter on a texture.
-// false: the renderer refuses the blend mode and the draw must be skipped.
+// false: the draw must be skipped (the renderer refuses the blend mode, or
+// the draw would change nothing).
 bool PrepareTexture(SDL_Texture* texture, int trans);
 void ResetDrawState();

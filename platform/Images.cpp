@@ -1,6 +1,8 @@
 // Image handles. Loading only registers the path (after checking the file is
 // there); the PNG is decoded on the first draw that reaches a renderer, so a
-// headless run never decodes a picture. Sizes come from the PNG header.
+// headless run never decodes a picture. Sizes come from the PNG header. Small
+// pictures are drawn from shared pages (platform/Atlas.h), large ones from
+// textures of their own.
 #include "platform/Images.h"
 
 #include <SDL.h>
@@ -12,14 +14,19 @@
 #include <vector>
 
 #include "platform/AssetFiles.h"
+#include "platform/Atlas.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
+#include "platform/Spans.h"
 
 namespace {
 
 struct Sheet {
     std::string path;              // normalised asset path
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;   // a texture of its own
+    AtlasSpot spot[2] = {};        // or its place on a page, per filter
+    bool ownTexture = false;       // not for a page: always its own texture
+    std::vector<SDL_Rect> spans;   // own texture: its parts not wholly transparent
     int w = -1, h = -1;            // -1: not known yet
     bool broken = false;           // undecodable: never tried again
     bool refused = false;          // the renderer would not take it: not until it changes
@@ -75,21 +82,39 @@ bool SheetSize(Sheet& sheet) {
     return true;
 }
 
-SDL_Texture* SheetTexture(Sheet& sheet) {
-    if (sheet.texture || sheet.broken || sheet.refused) return sheet.texture;
+// Pictures from this size on are drawn in parts when blended (the fog
+// layers, panels); a sprite is not worth the extra rectangles.
+constexpr int kSpansFromArea = 256 * 256;
+
+// The texture the sheet is drawn from with the filter, and where on it the
+// sheet begins.
+AtlasSpot SheetTexture(Sheet& sheet, int filter) {
+    const AtlasSpot none{nullptr, 0, 0};
+    if (sheet.spot[filter].texture) return sheet.spot[filter];
+    if (sheet.texture) return {sheet.texture, 0, 0};
+    if (sheet.broken || sheet.refused) return none;
     SDL_Renderer* renderer = CanvasRenderer();
-    if (!renderer) return nullptr;
+    if (!renderer) return none;
     SDL_Surface* s = DecodeSheet(sheet);
     if (!s) {
         sheet.broken = true;
-        return nullptr;
+        return none;
     }
     sheet.w = s->w;
     sheet.h = s->h;
+    if (!sheet.ownTexture && AtlasTakes(s)) {
+        sheet.spot[filter] = AtlasPlace(renderer, s, filter);
+        if (sheet.spot[filter].texture) {
+            SDL_FreeSurface(s);
+            return sheet.spot[filter];
+        }
+    }
+    sheet.ownTexture = true;
     sheet.texture = SDL_CreateTextureFromSurface(renderer, s);
     sheet.refused = sheet.texture == nullptr;
+    if (sheet.texture && s->w * s->h >= kSpansFromArea && AtlasUsedBy(renderer)) sheet.spans = VisibleSpans(s);
     SDL_FreeSurface(s);
-    return sheet.texture;
+    return {sheet.texture, 0, 0};
 }
 
 int SheetFor(const char* path) {
@@ -152,20 +177,28 @@ int GetImageSize(int img, int* w, int* h) {
     return 0;
 }
 
-ImageCell ImageForDrawing(int img) {
+ImageCell ImageForDrawing(int img, int filter) {
     const ImageRef* ref = Find(img);
-    if (!ref) return {nullptr, 0, 0, 0, 0};
+    if (!ref) return {};
     Sheet& sheet = g_sheets[size_t(ref->sheet)];
-    SDL_Texture* texture = SheetTexture(sheet);
-    if (!texture) return {nullptr, 0, 0, 0, 0};
-    if (ref->whole) return {texture, 0, 0, sheet.w, sheet.h};
-    return {texture, ref->x, ref->y, ref->w, ref->h};
+    const AtlasSpot at = SheetTexture(sheet, filter ? 1 : 0);
+    if (!at.texture) return {};
+    if (ref->whole) {
+        const bool parts = at.texture == sheet.texture && !sheet.spans.empty();
+        return {at.texture, at.x, at.y, sheet.w, sheet.h, parts ? sheet.spans.data() : nullptr,
+                parts ? int(sheet.spans.size()) : 0};
+    }
+    return {at.texture, at.x + ref->x, at.y + ref->y, ref->w, ref->h};
 }
 
 void ImagesReleaseTextures() {
     for (Sheet& sheet : g_sheets) {
         if (sheet.texture) SDL_DestroyTexture(sheet.texture);
         sheet.texture = nullptr;
+        sheet.spot[0] = sheet.spot[1] = AtlasSpot{nullptr, 0, 0};
+        sheet.ownTexture = false;
+        sheet.spans.clear();
         sheet.refused = false;
     }
+    AtlasRelease();
 }

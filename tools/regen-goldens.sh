@@ -1,6 +1,8 @@
 #!/bin/bash
 # Records the golden replays again: tests/data/golden.sav (one replay slot per
 # bot run) and tests/data/golden-*.trace (the state hash of every 60th frame).
+# Each slot is stored by the runner's --save, as the replay-save screen stores
+# a run (final score, today's date), so `velmora-sim verify` accepts it.
 # Run it ONLY when a change of game behaviour is meant; then commit the new
 # files together with that change, so that the change is visible in review.
 #

@@ -177,6 +177,29 @@ TEST_F(SimSlots, LostRunIsStoredAsTheReplaySaveScreenWouldAndVerifies) {
     EXPECT_NE(refused.find("\"recordedScore\":" + std::to_string(stored.score + 10)), std::string::npos);
 }
 
+// A playback ends on the frame after its last one, which for a lost run is
+// the game-over screen's first frame; the screen does not run in a playback,
+// so the score verify compares must still be made final there.
+TEST_F(SimSlots, LostRunsVerifyWhateverTheirLastDigit) {
+    const std::string save = Path("lost-bots.sav");
+    int markReplacedADigit = 0;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        Outcome run = RunSim({"run", "--difficulty", "H", "--bot", "random", "--seed", seed, "--save", save,
+                              "--slot", "0"});
+        ASSERT_EQ(run.code, 0) << seed << ": " << run.err;
+        const std::string end = LineOf(run.out, "end");
+        ASSERT_NE(end.find("\"mode\":2,"), std::string::npos) << seed << ": the bot did not lose: " << end;
+        ReadSave(save);
+        if (end.find("\"score\":" + std::to_string(ReplaySlots[0].score) + "}") == std::string::npos)
+            ++markReplacedADigit;
+
+        Outcome v = RunSim({"verify", "--save", save, "--slot", "0"});
+        EXPECT_EQ(v.code, 0) << "seed " << seed << ": " << v.out << v.err;
+    }
+    // Otherwise the raw score would have verified too.
+    EXPECT_GT(markReplacedADigit, 0) << "no run whose raw score differs from its final one";
+}
+
 TEST_F(SimSlots, SaveKeepsTheRestOfTheFileAndCreatesAMissingOne) {
     const std::string save = Path("kept.sav");
     const std::string script = Script("short.txt", std::string(kThroughOpening) + "200 Shot+Left\n");

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/SimCall.h"
 #include "tools/sim/StateDump.h"
 #include "whole/GoldenRuns.h"
 #include "whole/WholeRun.h"
@@ -77,15 +78,25 @@ INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(kGoldenRuns),
                              return n;
                          });
 
+// Every golden slot is what the replay-save screen stores: its score is the
+// final one, so verify accepts it as a player's replay.
+TEST_P(Golden, SlotVerifiesThroughTheRunner) {
+    const GoldenRun& run = GetParam();
+    SaveStateGuard guard;
+    const SimOutcome v = RunSim({"verify", "--save", GoldenSavePath(), "--slot", std::to_string(run.slot)});
+    EXPECT_EQ(v.code, 0) << v.out << v.err;
+    EXPECT_NE(v.out.find("\"type\":\"verify\",\"ok\":true,"), std::string::npos) << v.out;
+}
+
 // Not run by the suite: tools/regen-goldens.sh runs it to record the goldens
-// again (live bot runs, no invincibility) into VELMORA_GOLDEN_DIR.
+// again (live bot runs, no invincibility) into VELMORA_GOLDEN_DIR. Each run is
+// stored by the runner's --save, the replay-save screen's own path.
 class GoldenRegen : public WholeRunTest {};
 
 TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
     SaveStateGuard guard;
-    for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
-    for (auto& table : HighScoreTable)
-        for (auto& e : table) e = HighScoreEntry{};
+    // A fresh file: the first-start settings and tables, only the golden slots.
+    std::remove(GoldenSavePath().c_str());
     for (const GoldenRun& run : kGoldenRuns) {
         GoldenTrace trace;
         trace.difficulty = run.difficulty;
@@ -95,37 +106,26 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
         o.stage = run.stage;
         o.bot = "steady";
         o.frames = kGoldenFrameLimit;
+        o.savePath = GoldenSavePath();
+        o.slot = run.slot;
         std::vector<std::pair<int64_t, std::string>> hashes;
-        uint32_t score = 0;
         SimResult r = Play(o, [&](int64_t frame, scGame& g) {
-            // Stop at the end of the run: the end-of-run screens are not
-            // recorded.
+            // Stop where the run ends, as `run --save` without --frames does:
+            // the end-of-run screens are not recorded.
             if (g.mode > 0) {
                 g.Finished = true;
                 return;
             }
-            score = g.score;
             if (frame % kTraceEvery == 0) hashes.emplace_back(frame, Hex(StateHash(g)));
         });
         trace.frames = static_cast<int64_t>(r.inputLog.size());
         ASSERT_GT(trace.frames, 0);
         for (const auto& h : hashes)
             if (h.first <= trace.frames) trace.hashes.push_back(h);
-        ReplaySlot& slot = ReplaySlots[run.slot];
-        slot.score = score;
-        slot.year = 2000;
-        slot.month = slot.day = 1;
-        slot.difficultyCode = run.difficulty + 1;
-        slot.cleared = 0;
-        slot.stage2Start = run.stage == 2 ? 1 : 0;
-        slot.inputs = r.inputLog;
-        slot.seeds = r.seedLog;
         std::ofstream(TracePath(GoldenDir(), run)) << trace.Text(run);
         std::printf("golden %-9s %6lld frames, %3zu hashes, score %u\n", run.name,
-                    static_cast<long long>(trace.frames), trace.hashes.size(), score);
+                    static_cast<long long>(trace.frames), trace.hashes.size(), r.finalScore);
     }
-    std::vector<uint8_t> bytes = SerializeSave();
-    std::ofstream(GoldenSavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 }  // namespace

@@ -58,8 +58,11 @@ bool RunOver(const scGame& g) { return g.mode > 0; }
 
 uint32_t RunFinalScore(const scGame& g) {
     // The screens finalise on their first frame; every later screen has it.
+    // A playback never runs them (it ends on the frame after its last one,
+    // which may be the screen's first), so its score is still the raw one.
     const bool firstScreen = g.mode == ModeGameOver || g.mode == ModeClear;
-    const bool finalised = firstScreen ? g.stageFrame >= 1 : RunOver(g);
+    const bool playback = g.replayFrame >= 0;
+    const bool finalised = !playback && (firstScreen ? g.stageFrame >= 1 : RunOver(g));
     if (finalised) return g.score;
     return FinalScore(g.score, RunCleared(g), *g.ship, g.stage2Start);
 }
