@@ -71,13 +71,14 @@ TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
     ASSERT_TRUE(ReadReplayFile(p->savedReplay, f, error)) << error;
     EXPECT_EQ(f.start, StartPracticeBoss2);
     EXPECT_EQ(f.record.inputs, p->inputLog);
-    SimOutcome verify = RunSim({"verify", "--replay", p->savedReplay});
-    EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
-
     Frame(BtnEsc);
     EXPECT_TRUE(game->Finished);
     EXPECT_EQ(NextScene, SceneTitle);
     EXPECT_FALSE(fs::exists(dir / "global.sav")) << "practice writes no global.sav";
+
+    // Last: the runner plays in this process and takes the run's pools with it.
+    SimOutcome verify = RunSim({"verify", "--replay", p->savedReplay});
+    EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
 }
 
 TEST_F(PracticeRun, FireOnTheResultScreenAndRetryFromPauseStayPractice) {
