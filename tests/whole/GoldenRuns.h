@@ -33,10 +33,10 @@ inline constexpr GoldenRun kGoldenRuns[] = {
     {"stage2-H", 3, 1, 2},
 };
 
-// A recording stops at the run's end or after this many frames (200 seconds:
-// the opening, the waves and most of the first boss fight), which keeps the
-// save file small.
-inline constexpr int64_t kGoldenFrameLimit = 12000;
+// A recording stops at the run's end or after this many frames (400 seconds:
+// a stage-1 run that lives that long meets Petra; the stage-2 run meets the
+// last boss), which keeps the save file small.
+inline constexpr int64_t kGoldenFrameLimit = 24000;
 inline constexpr int64_t kTraceEvery = 60;
 
 inline std::string GoldenDir() {
