@@ -12,7 +12,6 @@
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
-bool ShownFullScreen = false;
 
 namespace {
 // DirectInput scan codes.
@@ -45,21 +44,8 @@ const char* TakeScreenshot() {
 }
 
 void ToggleFullScreen(Scene& scene) {
-    const int want = ShownFullScreen ? 0 : 1;
-    if (want == 1) {
-        SetScreenMode(640, 480, 32, 60);
-        SetWindowedMode(false);
-        SetFilterMode(1);
-    } else {
-        SetWindowedMode(true);
-        SetFilterMode(0);
-    }
-    ShownFullScreen = want == 1;
-    FullScreen = want;
-    SetDrawTarget(kBackBuffer);
-    // As the configuration screen does: the pictures are loaded anew.
-    LoadImages();
-    if (QuitRequested()) {   // window closed while loading
+    FullScreen = ShownFullScreen ? 0 : 1;
+    if (!SwitchScreenMode(FullScreen == 1)) {   // window closed while loading
         NextScene = SceneExit;
         scene.Finished = true;
     }

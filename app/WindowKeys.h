@@ -2,11 +2,9 @@
 // screenshot key, the full-screen toggle and the pause on focus loss.
 #pragma once
 
-class Scene;
+#include "core/Assets.h"   // ShownFullScreen
 
-// Whether the window is shown full screen now (a start with --windowed or
-// --fullscreen may differ from the saved choice).
-extern bool ShownFullScreen;
+class Scene;
 
 // Once per frame after the window's messages were pumped.
 void HandleWindowKeys(Scene& scene);

@@ -102,6 +102,23 @@ void LoadSheet(const SheetSpec& s) {
     PumpOnMultipleOf20();
 }
 
+bool ShownFullScreen = false;
+
+bool SwitchScreenMode(bool fullScreen) {
+    ShownFullScreen = fullScreen;
+    if (fullScreen) {
+        SetScreenMode(640, 480, 32, 60);
+        SetWindowedMode(false);
+        SetFilterMode(1);
+    } else {
+        SetWindowedMode(true);
+        SetFilterMode(0);
+    }
+    SetDrawTarget(kBackBuffer);
+    LoadImages();
+    return !QuitRequested();
+}
+
 void RegisterLogoImages() { Register("graphic\\system\\load\\", {"Logo.png", "back.png"}); }
 
 void LoadImages() {

@@ -43,6 +43,13 @@ extern const SheetSpec Sheets[10];
 // Registers every picture path (handles back to 0) and loads the sheets except
 // PresentedByImages. Called by the logo scene and after a screen-mode change.
 void LoadImages();
+// Switches between window (false) and full screen (true) as the configuration
+// page does, and loads the pictures again (they do not survive the change).
+// False when the window was closed while they loaded.
+bool SwitchScreenMode(bool fullScreen);
+// What the screen shows now: the saved choice, or this start's command-line
+// choice, or the last switch.
+extern bool ShownFullScreen;
 // Registers the logo scene's own pictures.
 void RegisterLogoImages();
 // Loads one sheet with the load-counter bookkeeping.

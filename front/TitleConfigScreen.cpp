@@ -186,19 +186,11 @@ void scTitle::ConfigCursorLogic() {
 void scTitle::SaveConfig() {
     PlaySe(SeReplaySave);
     if (ConfigPending[ConfigScreenMode] != (FullScreen != 0 ? 1 : 0)) {
-        if (ConfigPending[ConfigScreenMode] == 1) {
-            SetScreenMode(640, 480, 32, 60);
-            SetWindowedMode(false);
-            SetFilterMode(1);
-        } else {
-            SetWindowedMode(true);
-            SetFilterMode(0);
-        }
         FullScreen = ConfigPending[ConfigScreenMode];
-        SetDrawTarget(kBackBuffer);
-        // The pictures do not survive a mode change.
-        LoadImages();
-        if (NextScene == SceneExit) Finished = true;   // window closed while loading
+        if (!SwitchScreenMode(FullScreen == 1)) {   // window closed while loading
+            NextScene = SceneExit;
+            Finished = true;
+        }
     }
     for (int i = 0; i < 3; ++i) AssignPadButton(ConfigPending[ConfigShotPad + i], kPadRowButton[i]);
     WriteSave();

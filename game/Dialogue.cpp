@@ -38,8 +38,8 @@ void ResetShip(scGame& g) {
 // with no life left (a run that could never end, or a clear with -1 lives).
 bool DeathUnderWay(const CMyShip& s) { return s.armor <= 0 || s.stateTimer > 200 || s.lives < 0; }
 
-// The conversations with the last boss let a death under way run its course
-// before the ship reset: the ship alone moves (the death costs its life, and
+// Every boss conversation lets a death under way run its course before the
+// ship reset: the ship alone moves (the death costs its life, and
 // a lost run ends in the game-over screen). True once the ship is reset.
 bool ResetShipAfterDeath(scGame& g) {
     if (DeathUnderWay(*g.ship)) {
@@ -83,8 +83,7 @@ bool Perform(scGame& g, bool paused) {
 
         // ---- Meeting Petra -------------------------------------------------
         case -250:
-            if (paused) return false;
-            ResetShip(g);
+            if (paused || !ResetShipAfterDeath(g)) return false;
             mode = -223;
             return true;
         case -223:
@@ -102,8 +101,7 @@ bool Perform(scGame& g, bool paused) {
 
         // ---- Petra escapes -------------------------------------------------
         case -350:
-            if (paused) return false;
-            ResetShip(g);
+            if (paused || !ResetShipAfterDeath(g)) return false;
             mode = -325;
             return true;
         case -325:

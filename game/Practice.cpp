@@ -9,6 +9,7 @@
 #include "core/ReplayFile.h"
 #include "core/UserFiles.h"
 #include "game/EndScreens.h"
+#include "game/HighScores.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "run/PhaseIds.h"
@@ -161,18 +162,7 @@ void scPractice::ResultFrame() {
     } else if (Pressed(BtnBomb) && savedReplay.empty() && !inputLog.empty()) {
         const std::string folder = UserFolder("replays");
         std::string error;
-        ReplayFile file;
-        file.start = StartOfPracticeFight(fight);
-        file.record.difficultyCode = Difficulty + 1;
-        file.record.score = score;
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        file.record.year = local.tm_year + 1900;
-        file.record.month = local.tm_mon + 1;
-        file.record.day = local.tm_mday;
-        file.record.inputs = inputLog;
-        file.record.seeds = seedLog;
+        const ReplayFile file = PracticeReplay(fight, Difficulty, score, inputLog, seedLog);
         const std::string path = folder.empty() ? "" : DatedFileName(folder, "practice-", ".vrp");
         if (!path.empty() && WriteReplayFile(path, file, error)) {
             savedReplay = path;
@@ -181,6 +171,21 @@ void scPractice::ResultFrame() {
             PlaySe(SeCancel);
         }
     }
+}
+
+ReplayFile PracticeReplay(int fight, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
+                          const std::vector<int32_t>& seeds) {
+    ReplayFile file;
+    file.start = StartOfPracticeFight(fight);
+    file.record.difficultyCode = difficulty + 1;
+    file.record.score = score;
+    const LocalDate today = Today();
+    file.record.year = today.year;
+    file.record.month = today.month;
+    file.record.day = today.day;
+    file.record.inputs = inputs;
+    file.record.seeds = seeds;
+    return file;
 }
 
 bool PracticeOver(const scGame& game) {

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/ReplayFile.h"
 #include "game/scGame.h"
 
 enum PracticeFight : int {
@@ -64,6 +66,11 @@ private:
 
 // True once the practice `game` has played its fight out (false for a run).
 bool PracticeOver(const scGame& game);
+
+// The replay file of a practice: its fight, difficulty, score and logs,
+// dated today.
+ReplayFile PracticeReplay(int fight, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
+                          const std::vector<int32_t>& seeds);
 
 // Creates the practice run for `fight` and makes it CurrentGame.
 scGame* StartPractice(int fight);

@@ -113,8 +113,10 @@ TEST_F(DialogueTest, MeetingPetraClearsTheFieldPlacesTheShipAndWaitsForTheEntran
     new StandInBoss(0, -60, 20);
     game->ship->x = -90;
     game->ship->y = 400;
-    game->ship->armor = 0;
-    game->ship->stateTimer = 230;
+    // Respawning and invincible: the conversation ends that (a death under
+    // way runs its course first; see the boss-conversation death cases).
+    game->ship->armor = 100000;
+    game->ship->stateTimer = 150;
     game->mode = -250;
 
     Frame();

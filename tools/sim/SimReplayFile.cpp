@@ -220,18 +220,7 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
         err << "velmora-sim: the practice played no frame\n";
         return 2;
     }
-    ReplayFile file;
-    file.start = StartOfPracticeFight(fight);
-    file.record.difficultyCode = o.difficulty + 1;
-    file.record.score = score;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    file.record.year = local.tm_year + 1900;
-    file.record.month = local.tm_mon + 1;
-    file.record.day = local.tm_mday;
-    file.record.inputs = r.inputLog;
-    file.record.seeds = r.seedLog;
+    const ReplayFile file = PracticeReplay(fight, o.difficulty, score, r.inputLog, r.seedLog);
     if (!WriteReplayFile(path, file, error)) {
         err << "velmora-sim: " << error << '\n';
         return 2;

@@ -1,4 +1,4 @@
-// The conversations with the last boss begin with a ship reset; a death
+// The boss conversations begin with a ship reset; a death
 // under way at that moment runs its course first, so it still costs its life
 // and a run with no life left ends in the game-over screen, never a revived
 // ship (a run that could not end, or a clear with -1 lives).
@@ -15,13 +15,13 @@ namespace {
 
 struct DeathCase {
     const char* what;
-    int step;             // -450 or -550
+    int step;             // the conversation's first step
     int32_t lives, armor, stateTimer;
     int32_t livesAfter;   // when the conversation goes on
     bool gameOver;
 };
 
-class Boss3ConversationDeathTest : public GameFixture, public ::testing::WithParamInterface<DeathCase> {
+class BossConversationDeathTest : public GameFixture, public ::testing::WithParamInterface<DeathCase> {
 protected:
     void TearDown() override {
         DialogueCounter = 0;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_P(Boss3ConversationDeathTest, ADeathUnderWayRunsItsCourseBeforeTheShipReset) {
+TEST_P(BossConversationDeathTest, ADeathUnderWayRunsItsCourseBeforeTheShipReset) {
     const DeathCase& c = GetParam();
     game->stageFrame = 5000;
     TimelineResumeFrame = 4000;
@@ -57,8 +57,12 @@ TEST_P(Boss3ConversationDeathTest, ADeathUnderWayRunsItsCourseBeforeTheShipReset
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Boss3ConversationDeathTest,
-    ::testing::Values(DeathCase{"hit, not yet noticed", -450, 1, 0, 0, 0, false},
+    Cases, BossConversationDeathTest,
+    ::testing::Values(DeathCase{"meeting Petra, hit", -250, 1, 0, 0, 0, false},
+                      DeathCase{"meeting Petra, last life hit", -250, 0, 0, 0, -1, true},
+                      DeathCase{"Petra escapes, exploding", -350, 2, 0, 230, 1, false},
+                      DeathCase{"Petra escapes, last life gone", -350, -1, 100000, 150, -1, true},
+                      DeathCase{"hit, not yet noticed", -450, 1, 0, 0, 0, false},
                       DeathCase{"exploding", -450, 2, 0, 230, 1, false},
                       DeathCase{"respawning", -450, 1, 100000, 150, 1, false},
                       DeathCase{"last life hit", -450, 0, 0, 0, -1, true},
