@@ -30,15 +30,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool LoadGoldens() {
-    static bool loaded = [] {
-        std::ifstream in(GoldenSavePath(), std::ios::binary);
-        if (!in) return false;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ParseSave(bytes.data(), bytes.size());
-        return true;
-    }();
-    return loaded;
+// The goldens live in more than one file: read the run's own before it plays.
+bool LoadGoldens(const GoldenRun& run) {
+    std::ifstream in(GoldenSavePath(run), std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParseSave(bytes.data(), bytes.size());
+    return true;
 }
 
 // A playback set up as the headless runner sets up a run.
@@ -52,7 +50,7 @@ scGame* StartPlayback(const GoldenRun& run) {
     UpdateInput();
     Difficulty = run.difficulty;
     PlaybackSlot = run.slot + 1;
-    SimInvincible = false;
+    SimInvincible = run.invincible;   // not in the replay: as recorded
     int state = run.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = state;
     return StartRun(state);
@@ -62,6 +60,7 @@ void EndPlayback(scGame* game) {
     delete game;
     CurrentGame = nullptr;
     PlaybackSlot = 0;
+    SimInvincible = false;
 }
 
 // The logic half of scGame::Update for a playback frame (what Update does
@@ -156,8 +155,8 @@ bool CheckAgainstTrace(benchmark::State& state, const GoldenRun& run, const Play
 }
 
 void BM_GoldenPlayback(benchmark::State& state, GoldenRun run, bool withDraw) {
-    if (!LoadGoldens()) {
-        state.SkipWithError("tests/data/golden.sav not found (run from the repository root)");
+    if (!LoadGoldens(run)) {
+        state.SkipWithError("golden save file not found in tests/data (run from the repository root)");
         return;
     }
     PlayResult r;
@@ -175,8 +174,8 @@ void BM_GoldenPlayback(benchmark::State& state, GoldenRun run, bool withDraw) {
 }
 
 void BM_GoldenWorstFrame(benchmark::State& state, GoldenRun run) {
-    if (!LoadGoldens()) {
-        state.SkipWithError("tests/data/golden.sav not found (run from the repository root)");
+    if (!LoadGoldens(run)) {
+        state.SkipWithError("golden save file not found in tests/data (run from the repository root)");
         return;
     }
     PlayResult r, worst;

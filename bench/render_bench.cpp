@@ -63,13 +63,18 @@ bool StartWindow() {
         LoadSoundEffects();
         LoadMusic();
         LoadImages();
-        std::ifstream in(GoldenSavePath(), std::ios::binary);
-        if (!in) return -2;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ParseSave(bytes.data(), bytes.size());
         return 0;
     }();
     return state == 0;
+}
+
+// The goldens live in more than one file: read the run's own before it plays.
+bool LoadGoldens(const GoldenRun& run) {
+    std::ifstream in(GoldenSavePath(run), std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParseSave(bytes.data(), bytes.size());
+    return true;
 }
 
 // The logic of a playback frame without drawing (as in golden_bench.cpp).
@@ -95,6 +100,7 @@ scGame* Start(const GoldenRun& run) {
     UpdateInput();
     Difficulty = run.difficulty;
     PlaybackSlot = run.slot + 1;
+    SimInvincible = run.invincible;   // not in the replay: as recorded
     int scene = run.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = scene;
     return StartRun(scene);
@@ -104,13 +110,14 @@ void End(scGame* game) {
     delete game;
     CurrentGame = nullptr;
     PlaybackSlot = 0;
+    SimInvincible = false;
 }
 
 constexpr int64_t kAround = 30;   // frames rendered before and after the densest one
 
 void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
-    if (!StartWindow()) {
-        state.SkipWithError("needs DISPLAY (Xvfb) and tests/data/golden.sav (run from the repository root)");
+    if (!StartWindow() || !LoadGoldens(run)) {
+        state.SkipWithError("needs DISPLAY (Xvfb) and the golden save files in tests/data (run from the repository root)");
         return;
     }
     // Find the densest moment: the frame with the most bullets alive.

@@ -1,6 +1,9 @@
 #!/bin/bash
 # Records the golden replays again: tests/data/golden.sav (one replay slot per
-# bot run) and tests/data/golden-*.trace (the state hash of every 60th frame).
+# bot run cut at a frame limit), tests/data/golden-clear.sav (the whole game to
+# the clear screen, one slot per difficulty, recorded with --invincible where
+# tests/whole/GoldenRuns.h says so) and tests/data/golden-*.trace (the state
+# hash of every 60th frame).
 # Each slot is stored by the runner's --save, as the replay-save screen stores
 # a run (final score, today's date), so `velmora-sim verify` accepts it.
 # Run it ONLY when a change of game behaviour is meant; then commit the new

@@ -1,7 +1,9 @@
-// The golden replays: bot runs without invincibility, kept in one save file
-// (tests/data/golden.sav, one replay slot per run) beside a text trace of the
-// state hash of every 60th played frame (tests/data/golden-<name>.trace).
-// tools/regen-goldens.sh records them again, on purpose only.
+// The golden replays: bot runs kept in save files (tests/data/golden.sav for
+// the runs cut at a frame limit, tests/data/golden-clear.sav for the
+// whole-game runs to the clear screen; one replay slot per run) beside a text
+// trace of the state hash of every 60th played frame
+// (tests/data/golden-<name>.trace). tools/regen-goldens.sh records them
+// again, on purpose only.
 #pragma once
 
 #include <cstdint>
@@ -16,34 +18,50 @@
 #include "core/Save.h"
 #include "core/Settings.h"
 
+// A recording of the cut runs stops at the run's end or after this many
+// frames (400 seconds: a stage-1 run that lives that long meets Petra; the
+// stage-2 run meets the last boss), which keeps golden.sav small.
+inline constexpr int64_t kGoldenFrameLimit = 24000;
+// The whole-game runs go on until the run ends, as `run` without --frames.
+inline constexpr int64_t kToTheEnd = 0;
+
 struct GoldenRun {
     const char* name;
-    int slot;         // replay slot 0..4 in golden.sav
-    int difficulty;   // 0 N, 1 H, 2 EX
-    int stage;        // 1, or 2 for a run started at stage 2
+    const char* file;     // the save file in the golden folder
+    int slot;             // replay slot 0..4 in that file
+    int difficulty;       // 0 N, 1 H, 2 EX
+    int stage;            // 1, or 2 for a run started at stage 2
+    int64_t frameLimit;   // kToTheEnd: the run must reach the clear screen
+    // A replay does not store --invincible: playing the slot back, and
+    // verifying it, must pass it again or the ship dies where the bot's did not.
+    bool invincible;
+    uint32_t seed;        // the bot's seed (--seed)
+
+    bool ToTheClear() const { return frameLimit == kToTheEnd; }
 };
 
 // gtest prints a run by its name.
 inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 
+// The bot does not yet survive a whole game, so the clear runs are recorded
+// with an invincible ship.
 inline constexpr GoldenRun kGoldenRuns[] = {
-    {"N", 0, 0, 1},
-    {"H", 1, 1, 1},
-    {"EX", 2, 2, 1},
-    {"stage2-H", 3, 1, 2},
+    {"N", "golden.sav", 0, 0, 1, kGoldenFrameLimit, false, 1},
+    {"H", "golden.sav", 1, 1, 1, kGoldenFrameLimit, false, 1},
+    {"EX", "golden.sav", 2, 2, 1, kGoldenFrameLimit, false, 1},
+    {"stage2-H", "golden.sav", 3, 1, 2, kGoldenFrameLimit, false, 1},
+    {"clear-N", "golden-clear.sav", 0, 0, 1, kToTheEnd, true, 1},
+    {"clear-H", "golden-clear.sav", 1, 1, 1, kToTheEnd, true, 1},
+    {"clear-EX", "golden-clear.sav", 2, 2, 1, kToTheEnd, true, 1},
 };
 
-// A recording stops at the run's end or after this many frames (400 seconds:
-// a stage-1 run that lives that long meets Petra; the stage-2 run meets the
-// last boss), which keeps the save file small.
-inline constexpr int64_t kGoldenFrameLimit = 24000;
 inline constexpr int64_t kTraceEvery = 60;
 
 inline std::string GoldenDir() {
     const char* dir = std::getenv("VELMORA_GOLDEN_DIR");
     return dir && *dir ? std::string(dir) : std::string(VELMORA_SOURCE_DIR) + "/tests/data";
 }
-inline std::string GoldenSavePath() { return GoldenDir() + "/golden.sav"; }
+inline std::string GoldenSavePath(const GoldenRun& run) { return GoldenDir() + "/" + run.file; }
 inline std::string TracePath(const std::string& dir, const GoldenRun& run) {
     return dir + "/golden-" + run.name + ".trace";
 }
@@ -56,9 +74,12 @@ struct GoldenTrace {
     std::string Text(const GoldenRun& run) const {
         std::ostringstream s;
         s << "# Velmora golden trace: state hash of every " << kTraceEvery
-          << "th played frame of one replay slot of golden.sav.\n"
-          << "# Regenerate only on purpose, with tools/regen-goldens.sh.\n"
-          << "run " << run.name << " slot " << run.slot + 1 << " difficulty " << difficulty << " stage " << stage
+          << "th played frame of one replay slot of " << run.file << ".\n"
+          << "# Regenerate only on purpose, with tools/regen-goldens.sh.\n";
+        if (run.invincible)
+            s << "# Recorded with --invincible (not stored in the replay): play and verify it with --invincible.\n";
+        if (run.ToTheClear()) s << "# The whole game, from stage 1 frame 1 to the clear screen.\n";
+        s << "run " << run.name << " slot " << run.slot + 1 << " difficulty " << difficulty << " stage " << stage
           << " frames " << frames << "\n";
         for (const auto& [f, h] : hashes) s << f << ' ' << h << '\n';
         return s.str();

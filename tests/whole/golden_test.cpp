@@ -1,5 +1,6 @@
-// Golden replays: each recorded bot run plays back from golden.sav with the
-// very state hash of its trace on every 60th frame. Any change of game
+// Golden replays: each recorded bot run plays back from its save file with
+// the very state hash of its trace on every 60th frame; the whole-game runs
+// end on the clear screen. Any change of game
 // behaviour shows here first; it is accepted only by recording the goldens
 // again on purpose (tools/regen-goldens.sh).
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "run/GameState.h"
 #include "support/SimCall.h"
 #include "tools/sim/StateDump.h"
 #include "whole/GoldenRuns.h"
@@ -21,8 +23,8 @@ std::string Hex(uint64_t h) {
     return buf;
 }
 
-bool LoadGoldenSave() {
-    std::ifstream in(GoldenSavePath(), std::ios::binary);
+bool LoadGoldenSave(const GoldenRun& run) {
+    std::ifstream in(GoldenSavePath(run), std::ios::binary);
     if (!in) return false;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ParseSave(bytes.data(), bytes.size());
@@ -34,7 +36,7 @@ class Golden : public WholeRunTest, public ::testing::WithParamInterface<GoldenR
 TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     const GoldenRun& run = GetParam();
     SaveStateGuard guard;
-    ASSERT_TRUE(LoadGoldenSave()) << GoldenSavePath();
+    ASSERT_TRUE(LoadGoldenSave(run)) << GoldenSavePath(run);
     GoldenTrace golden;
     ASSERT_TRUE(golden.Read(TracePath(GoldenDir(), run))) << TracePath(GoldenDir(), run);
 
@@ -43,6 +45,8 @@ TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     ASSERT_EQ(slot.difficultyCode, run.difficulty + 1);
     ASSERT_EQ(slot.stage2Start, run.stage == 2 ? 1 : 0);
     ASSERT_EQ(golden.difficulty, run.difficulty);
+    // The replay-save screen marks a replay cleared only after the clear.
+    EXPECT_EQ(slot.cleared, run.ToTheClear() ? 1 : 0);
 
     GoldenTrace played;
     played.difficulty = run.difficulty;
@@ -52,12 +56,17 @@ TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     o.difficulty = run.difficulty;
     o.stage = run.stage;
     o.playbackSlot = run.slot + 1;
+    o.invincible = run.invincible;
+    int lastMode = -1;   // the mode after the last recorded frame
     SimResult r = Play(o, [&](int64_t frame, scGame& g) {
         if (frame <= golden.frames && frame % kTraceEvery == 0) played.hashes.emplace_back(frame, Hex(StateHash(g)));
+        if (frame == golden.frames) lastMode = g.mode;
     });
     // The playback ends by itself one frame after the recording.
     EXPECT_EQ(r.framesRun, golden.frames + 1);
     EXPECT_TRUE(r.finished);
+    // A whole-game recording stops on the clear screen's first frame.
+    if (run.ToTheClear()) EXPECT_EQ(lastMode, ModeClear) << "the whole-game run " << run.name << " does not end cleared";
 
     // Builds are compared with each other through these files (.ci/run).
     if (const char* out = std::getenv("VELMORA_TRACE_OUT"); out && *out)
@@ -79,24 +88,28 @@ INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(kGoldenRuns),
                          });
 
 // Every golden slot is what the replay-save screen stores: its score is the
-// final one, so verify accepts it as a player's replay.
+// final one, so verify accepts it as a player's replay (an invincible
+// recording only with --invincible again).
 TEST_P(Golden, SlotVerifiesThroughTheRunner) {
     const GoldenRun& run = GetParam();
     SaveStateGuard guard;
-    const SimOutcome v = RunSim({"verify", "--save", GoldenSavePath(), "--slot", std::to_string(run.slot)});
+    std::vector<std::string> args = {"verify", "--save", GoldenSavePath(run), "--slot", std::to_string(run.slot)};
+    if (run.invincible) args.push_back("--invincible");
+    const SimOutcome v = RunSim(args);
     EXPECT_EQ(v.code, 0) << v.out << v.err;
     EXPECT_NE(v.out.find("\"type\":\"verify\",\"ok\":true,"), std::string::npos) << v.out;
 }
 
 // Not run by the suite: tools/regen-goldens.sh runs it to record the goldens
-// again (live bot runs, no invincibility) into VELMORA_GOLDEN_DIR. Each run is
-// stored by the runner's --save, the replay-save screen's own path.
+// again (live bot runs, invincible where the table says so) into
+// VELMORA_GOLDEN_DIR. Each run is stored by the runner's --save, the
+// replay-save screen's own path.
 class GoldenRegen : public WholeRunTest {};
 
 TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
     SaveStateGuard guard;
-    // A fresh file: the first-start settings and tables, only the golden slots.
-    std::remove(GoldenSavePath().c_str());
+    // Fresh files: the first-start settings and tables, only the golden slots.
+    for (const GoldenRun& run : kGoldenRuns) std::remove(GoldenSavePath(run).c_str());
     for (const GoldenRun& run : kGoldenRuns) {
         GoldenTrace trace;
         trace.difficulty = run.difficulty;
@@ -105,8 +118,10 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
         o.difficulty = run.difficulty;
         o.stage = run.stage;
         o.bot = "steady";
-        o.frames = kGoldenFrameLimit;
-        o.savePath = GoldenSavePath();
+        o.seed = run.seed;
+        o.invincible = run.invincible;
+        o.frames = run.frameLimit;
+        o.savePath = GoldenSavePath(run);
         o.slot = run.slot;
         std::vector<std::pair<int64_t, std::string>> hashes;
         SimResult r = Play(o, [&](int64_t frame, scGame& g) {
@@ -120,11 +135,13 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
         });
         trace.frames = static_cast<int64_t>(r.inputLog.size());
         ASSERT_GT(trace.frames, 0);
+        if (run.ToTheClear()) ASSERT_EQ(r.mode, ModeClear) << "the bot did not clear the whole-game run " << run.name;
         for (const auto& h : hashes)
             if (h.first <= trace.frames) trace.hashes.push_back(h);
         std::ofstream(TracePath(GoldenDir(), run)) << trace.Text(run);
-        std::printf("golden %-9s %6lld frames, %3zu hashes, score %u\n", run.name,
-                    static_cast<long long>(trace.frames), trace.hashes.size(), r.finalScore);
+        std::printf("golden %-9s %6lld frames, %4zu hashes, score %u%s\n", run.name,
+                    static_cast<long long>(trace.frames), trace.hashes.size(), r.finalScore,
+                    run.invincible ? ", invincible" : "");
     }
 }
 
