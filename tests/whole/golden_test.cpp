@@ -66,7 +66,9 @@ TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     EXPECT_EQ(r.framesRun, golden.frames + 1);
     EXPECT_TRUE(r.finished);
     // A whole-game recording stops on the clear screen's first frame.
-    if (run.ToTheClear()) EXPECT_EQ(lastMode, ModeClear) << "the whole-game run " << run.name << " does not end cleared";
+    if (run.ToTheClear()) {
+        EXPECT_EQ(lastMode, ModeClear) << "the whole-game run " << run.name << " does not end cleared";
+    }
 
     // Builds are compared with each other through these files (.ci/run).
     if (const char* out = std::getenv("VELMORA_TRACE_OUT"); out && *out)
@@ -135,7 +137,9 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
         });
         trace.frames = static_cast<int64_t>(r.inputLog.size());
         ASSERT_GT(trace.frames, 0);
-        if (run.ToTheClear()) ASSERT_EQ(r.mode, ModeClear) << "the bot did not clear the whole-game run " << run.name;
+        if (run.ToTheClear()) {
+            ASSERT_EQ(r.mode, ModeClear) << "the bot did not clear the whole-game run " << run.name;
+        }
         for (const auto& h : hashes)
             if (h.first <= trace.frames) trace.hashes.push_back(h);
         std::ofstream(TracePath(GoldenDir(), run)) << trace.Text(run);
