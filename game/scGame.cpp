@@ -86,7 +86,7 @@ void scGame::Update() {
 }
 
 bool scGame::PreStep() {
-    // A boss publishes its bar and timer again in its Move.
+    // A boss publishes its bar and timer again while it draws.
     bossHpMax = bossHp = -1;
     bossTimeLeft = bossTimeLimit = -1;
 
