@@ -52,10 +52,10 @@ grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-save.log" | tail -2
 grep -E 'stat::number_of_executed_units|Done' "$BUILD/fuzz-script.log" | tail -2
 
 echo "== fuzzing the replay-file reader ($FUZZ_REPLAY_RUNS runs)"
-# Seeds: a short practice (no boss-2 entry yet: forty frames) and a slot of
-# the goldens as files.
+# Seeds: a short practice (its first forty frames) and a slot of the goldens
+# as files.
 mkdir -p "$corpus/replay"
-"$BUILD/velmora-sim" run --practice 2 --difficulty N --out "$corpus/replay/short.vrp" >/dev/null
+"$BUILD/velmora-sim" run --practice 2 --difficulty N --frames 40 --out "$corpus/replay/short.vrp" >/dev/null
 "$BUILD/velmora-sim" export --save tests/data/golden.sav --slot 0 --out "$corpus/replay/golden0.vrp" >/dev/null
 "$BUILD/fuzz_ReplayFile" -runs="$FUZZ_REPLAY_RUNS" "${fuzz_opts[@]}" -max_len=262144 "$corpus/replay" 2>"$BUILD/fuzz-replay.log" ||
     { tail -40 "$BUILD/fuzz-replay.log"; exit 1; }
