@@ -20,6 +20,7 @@
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
+#include "support/SimDirFixture.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 
@@ -42,30 +43,7 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-class ReplayFiles : public ::testing::Test {
-protected:
-    std::string dir;
-    void SetUp() override {
-        InitHeadlessPlatform();
-        ResetRunGlobals();
-        savedPath_ = SavePath;
-        char tmpl[] = "/tmp/velmora-vrp-sim-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        SavePath = savedPath_;
-        for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
-        for (auto& table : HighScoreTable)
-            for (HighScoreEntry& e : table) e = HighScoreEntry{};
-        ResetRunGlobals();
-        EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
-    }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-
-private:
-    std::string savedPath_;
-};
+class ReplayFiles : public SimDirFixture {};
 
 // A lost run stored in a slot, exported, imported into another save's slot:
 // both verify, and the slot comes back byte for byte.

@@ -24,6 +24,7 @@
 #include "core/Settings.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
+#include "support/SimDirFixture.h"
 #include "tools/sim/SimFrames.h"
 
 extern char** environ;
@@ -34,30 +35,8 @@ namespace {
 
 const char kThroughOpening[] = "2 -\n1 Shot\n1 -\n1 Shot\n";
 
-class SimFiles : public ::testing::Test {
+class SimFiles : public SimDirFixture {
 protected:
-    std::string dir;
-
-    void SetUp() override {
-        InitHeadlessPlatform();
-        ResetRunGlobals();
-        savedPath_ = SavePath;
-        char tmpl[] = "/tmp/velmora-sim-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        SavePath = savedPath_;
-        for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
-        ResetRunGlobals();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-    std::string Script(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
     // Hostile things at `name`, made on demand.
     std::string Directory(const std::string& name) const {
         fs::create_directory(Path(name));
@@ -89,9 +68,6 @@ protected:
         const std::vector<uint8_t> bytes = Bytes(path);
         ParseSave(bytes.data(), bytes.size());
     }
-
-private:
-    std::string savedPath_;
 };
 
 const fs::path kSim = fs::path(VELMORA_BINARY_DIR) / "velmora-sim";

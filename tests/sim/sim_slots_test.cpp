@@ -18,6 +18,7 @@
 #include "game/scGame.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
+#include "support/SimDirFixture.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 
@@ -40,45 +41,14 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
 // Two presses read the heroine's opening lines.
 const char kThroughOpening[] = "2 -\n1 Shot\n1 -\n1 Shot\n";
 
-class SimSlots : public ::testing::Test {
+class SimSlots : public SimDirFixture {
 protected:
-    std::string dir;
-
-    void SetUp() override {
-        InitHeadlessPlatform();
-        ResetRunGlobals();
-        savedPath_ = SavePath;
-        char tmpl[] = "/tmp/velmora-sim-slots-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        SavePath = savedPath_;
-        ClearSaveState();
-        ResetRunGlobals();
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-    }
-    static void ClearSaveState() {
-        for (ReplaySlot& s : ReplaySlots) s = ReplaySlot{};
-        for (auto& table : HighScoreTable)
-            for (HighScoreEntry& e : table) e = HighScoreEntry{};
-        StorySeen = 0;
-    }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-    std::string Script(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
     // Reads a save file into the in-memory tables.
     static void ReadSave(const std::string& path) {
         ClearSaveState();
         const std::vector<uint8_t> bytes = FileBytes(path);
         ParseSave(bytes.data(), bytes.size());
     }
-
-private:
-    std::string savedPath_;
 };
 
 // A whole stage recorded with --save and played back with play: the same
