@@ -21,6 +21,7 @@ struct Page {
 };
 
 std::vector<Page> g_pages;
+int g_placed = 0;
 bool g_withSoftware = false;
 
 
@@ -72,6 +73,12 @@ bool AtlasTakes(const SDL_Surface* picture) {
     case SDL_PIXELFORMAT_ARGB8888:
     case SDL_PIXELFORMAT_RGBA8888:
     case SDL_PIXELFORMAT_BGRA8888:
+    // Opaque pictures (the additive glows) too: the renderer draws their own
+    // textures with alpha 1, as a page does with the 255 they are given.
+    case SDL_PIXELFORMAT_RGB24:
+    case SDL_PIXELFORMAT_BGR24:
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_BGR888:
         return true;
     default:
         return false;
@@ -99,13 +106,17 @@ AtlasSpot AtlasPlace(SDL_Renderer* renderer, SDL_Surface* picture, int filter) {
     if (!page) return none;
     const SDL_Rect at{x, y, bw, bh};
     if (SDL_UpdateTexture(page->texture, &at, box.data(), bw * 4) != 0) return none;
+    ++g_placed;
     return {page->texture, x + kBorder, y + kBorder};
 }
 
 void AtlasRelease() {
     for (Page& p : g_pages) SDL_DestroyTexture(p.texture);
     g_pages.clear();
+    g_placed = 0;
 }
+
+int AtlasPlacedCount() { return g_placed; }
 
 // The software renderer has no cost per texture change to save, and draws a
 // part of a texture through other blitters than a whole one (rotated

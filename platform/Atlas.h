@@ -15,10 +15,10 @@ struct AtlasSpot {
     int x, y;               // the picture's top-left corner on the page
 };
 
-// Whether a decoded picture goes on a page: small, with 8-bit colour and
-// alpha channels. Others keep a texture of their own, converted the
-// renderer's way: an opaque picture given an alpha channel would blend
-// differently in the software renderer.
+// Whether a decoded picture goes on a page: small, 8-bit colour with or
+// without alpha (an opaque one is given alpha 255, which the GL renderer
+// draws as it draws a texture without alpha), no colour key. Others keep a
+// texture of their own.
 bool AtlasTakes(const SDL_Surface* picture);
 
 // Copies the picture onto a page of the filter (0 nearest, 1 linear), with a
@@ -34,6 +34,9 @@ void AtlasRelease();
 // (platform/Spans.h): not the software renderer, which keeps its pictures
 // exactly as they were.
 bool AtlasUsedBy(SDL_Renderer* renderer);
+
+// Tests: how many pictures sit on pages now.
+int AtlasPlacedCount();
 
 // Tests: pages and parts for the software renderer too, so that they can be
 // checked without a display.

@@ -4,6 +4,7 @@
 // every draw to its source rectangle, so the page borders matter only to the
 // GL renderer, whose pictures bench/render_bench.cpp saves for comparison.
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -31,12 +32,13 @@ std::string Chunk(const std::string& type, const std::string& data) {
 }
 
 // An RGBA PNG of w x h pixels (0xRRGGBBAA, row by row), deflated as stored
-// blocks: small pictures of any size without an image library.
-std::string Png(int w, int h, const std::vector<uint32_t>& rgba) {
+// blocks: small pictures of any size without an image library. Without
+// alpha, an RGB PNG of the same pixels' colours (as the additive glows are).
+std::string Png(int w, int h, const std::vector<uint32_t>& rgba, bool alpha = true) {
     std::string raw;
     for (int y = 0; y < h; ++y) {
         raw += '\0';   // no filter
-        for (int x = 0; x < w; ++x) raw += Be32(rgba[size_t(y * w + x)]);
+        for (int x = 0; x < w; ++x) raw += Be32(rgba[size_t(y * w + x)]).substr(0, alpha ? 4 : 3);
     }
     std::string z = "\x78\x01";
     uint32_t a = 1, b = 0;
@@ -51,7 +53,7 @@ std::string Png(int w, int h, const std::vector<uint32_t>& rgba) {
         z += raw.substr(at, n);
     }
     z += Be32((b << 16) | a);
-    const std::string ihdr = Be32(uint32_t(w)) + Be32(uint32_t(h)) + std::string{8, 6, 0, 0, 0};
+    const std::string ihdr = Be32(uint32_t(w)) + Be32(uint32_t(h)) + std::string{8, char(alpha ? 6 : 2), 0, 0, 0};
     return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", z) + Chunk("IEND", "");
 }
 
@@ -157,4 +159,50 @@ TEST_F(PlatformAtlasTest, LargePicturesDrawnBlendedLoseNoVisiblePixel) {
     EXPECT_EQ(kWhite, Pixel(308, 309));
     EXPECT_EQ(kBlack, Pixel(480, 200)) << "copied whole when not blended";
     EXPECT_EQ(kGreen, Pixel(430, 50));
+}
+
+// Opaque pictures without an alpha channel (the additive glows of bullets and
+// effects) go on the pages too, so that they batch with the sprites around
+// them, and draw from a page as from a texture of their own: copied, blended
+// at half and added. The software renderer these tests use rounds a blend
+// with alpha 255 one level apart from a blend of a picture without alpha;
+// the GL renderer the pages are for draws both alike (bench/render_bench.cpp
+// saves its frames for comparison).
+TEST_F(PlatformAtlasTest, OpaquePicturesShareThePagesAndDrawAsTheirOwn) {
+    std::vector<uint32_t> glow(8 * 8);
+    for (int i = 0; i < 64; ++i) glow[size_t(i)] = (uint32_t(0x10 + 3 * i) << 24) | 0x80C000FF;
+    WriteFile("graphic/glow.png", Png(8, 8, glow, false));
+    struct Way {
+        int mode, param, trans;
+    };
+    const Way ways[] = {{BlendNone, 255, 0}, {BlendNone, 255, 1}, {BlendAlpha, 128, 1}, {BlendAdd, 255, 1}, {BlendAdd, 100, 1}};
+    auto draw = [&](std::vector<unsigned>& out) {
+        const int img = LoadImage("graphic\\glow.png");
+        ASSERT_GT(img, 0);
+        ClearScreen();
+        DrawBox(0, 0, 640, 480, GetColor(0x30, 0x50, 0x70), 1);
+        for (size_t i = 0; i < std::size(ways); ++i) {
+            SetBlendMode(ways[i].mode, ways[i].param);
+            DrawImage(20 + 20 * int(i), 20, img, ways[i].trans);
+        }
+        SetBlendMode(BlendNone, 255);
+        PresentFrame();
+        for (size_t i = 0; i < std::size(ways); ++i)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) out.push_back(Pixel(20 + 20 * int(i) + x, 20 + y));
+    };
+    std::vector<unsigned> onPage, own;
+    draw(onPage);
+    EXPECT_EQ(1, AtlasPlacedCount()) << "the picture went on a page";
+    AtlasWithSoftwareRenderer(false);
+    Start(Backend::Offscreen);
+    draw(own);
+    ASSERT_EQ(own.size(), onPage.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            const int a = int(own[i] >> shift & 0xFF), b = int(onPage[i] >> shift & 0xFF);
+            ASSERT_LE(std::abs(a - b), 1) << "way " << i / 64 << ", pixel " << i % 64;
+        }
+    EXPECT_EQ(0x10C000u | (0x80u << 16), own[0] & 0xFFFFFFu) << "copied as it is";
+    EXPECT_EQ(0, AtlasPlacedCount());
 }
