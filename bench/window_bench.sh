@@ -17,34 +17,37 @@ echo "== headless benchmarks"
 VELMORA_HEADLESS=1 "$BUILD/velmora_bench" --benchmark_filter='Golden(LogicOnly|LogicAndDraw|WorstFrame)|BulletWalk' \
     2>/dev/null | grep -E 'Golden|Bullet'
 
-for n in $(seq 151 190); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { DISP=$n; break; }
-done
-Xvfb :$DISP -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
 WORK=$(mktemp -d)
-trap 'kill $XPID 2>/dev/null; [ -n "${GPID:-}" ] && kill $GPID 2>/dev/null; rm -rf "$WORK"' EXIT
-export DISPLAY=:$DISP
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+XPID=""
+GPID=""
+trap '[ -n "$GPID" ] && kill $GPID 2>/dev/null; [ -n "$XPID" ] && kill $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+# Xvfb picks a free display itself and writes it once it takes clients.
+: >"$WORK/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+XPID=$!
+for _ in $(seq 1200); do grep -q '^[0-9]' "$WORK/display" && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$WORK/display")
+
+fail() { echo "window bench: $*" >&2; exit 1; }
+source tests/window/driver.sh
 
 echo "== start-up, pacing and memory of the real game (Xvfb, opengles2)"
 # A save that has seen the story, so that it can be skipped into a run.
-{
-    printf '\0\0\0\0\377\377\377\377\377\377\377\377\377\377\377\377'
-    printf '\036\0\0\0\050\0\0\0\001\0\0\0'
-    head -c 479 /dev/zero
-} >"$WORK/global.sav"
+write_save "$WORK"
+PACE=$WORK/pacing.log
 start_us=$(($(date +%s%N) / 1000))
-(cd "$WORK" && VELMORA_PACING_LOG="$WORK/pacing.log" exec "$GAME" 2>/dev/null) &
+(cd "$WORK" && VELMORA_PACING_LOG="$PACE" exec "$GAME" 2>/dev/null) &
 GPID=$!
-# The story scene runs steadily for half a minute: frames 300 to 900 lie in it.
-sleep 16
-press() { xdotool keydown "$1"; sleep 0.08; xdotool keyup "$1"; sleep 0.3; }
-WID=$(xdotool search --pid $GPID --name . | head -1)
-timeout 3 xdotool windowfocus --sync "$WID" >/dev/null 2>&1
-press space; sleep 6; press z; sleep 2; press z; sleep 2
-for _ in $(seq 12); do press z; done
-xdotool keydown z Left; sleep 4; xdotool keyup Left; xdotool keydown Right; sleep 4; xdotool keyup Right z
+# The story scene runs steadily: frames 300 to 900 lie in it. The waits count
+# presented frames, so a busy machine only stretches them.
+wait_frames 1 120
+WID=$(xdotool search --onlyvisible --pid $GPID --name . | tail -1)
+timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1
+wait_frames 950 300
+# Skip the story, then through the title and the difficulty screen into play.
+press space; wait_frames 360; press z; wait_frames 120; press z; wait_frames 120
+for _ in $(seq 12); do press z; wait_frames 15; done
+xdotool keydown z Left; wait_frames 240; xdotool keyup Left; xdotool keydown Right; wait_frames 240; xdotool keyup Right z
 rss=$(awk '/VmHWM/ { print $2 }' /proc/$GPID/status)
 "$BUILD/velmora_wm_close" "$WID"
 wait $GPID

@@ -118,10 +118,12 @@ void PresentToWindow() {
     SDL_SetRenderTarget(g_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(g_renderer, &outW, &outH);
     const LetterboxRect box = ComputeLetterbox(outW, outH);
+    // Bars only when the picture leaves some: a software rasteriser would
+    // fill the whole window for nothing.
+    if (box.x != 0 || box.y != 0 || box.w != outW || box.h != outH) SDL_RenderClear(g_renderer);
     const bool wholeScale = box.w % kScreenWidth == 0 && box.w * kScreenHeight == box.h * kScreenWidth;
     SDL_SetTextureScaleMode(g_shown, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
