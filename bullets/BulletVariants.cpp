@@ -44,8 +44,9 @@ bool CBullet_n::Move() {
         if (const CMyShip* ship = CurrentGame->ship) angle = std::atan2(ship->y - y, ship->x - x);
         speed = Difficulty == 2 ? 6 : Difficulty == 1 ? 5 : 4;
     }
-    x += std::cos(angle) * speed;
-    y += std::sin(angle) * speed;
+    const SinCosMemo::Pair t = trig.Of(angle);
+    x += t.cos * speed;
+    y += t.sin * speed;
     if (HitsShip()) return false;
     return !IsOutsideWideField(radius + 20) && CheckShipContact();
 }
@@ -58,9 +59,9 @@ CBullet_q::CBullet_q(double x0, double y0, double a, double av, double s, double
 bool CBullet_q::Move() {
     age += 1;
     if (age == 1) PlaySe(SeKin2);
-    const double a = angle * kDegree;
-    x += std::cos(a) * speed;
-    y += std::sin(a) * speed;
+    const SinCosMemo::Pair t = trig.Of(angle * kDegree);
+    x += t.cos * speed;
+    y += t.sin * speed;
 
     if (kind == 103) {
         // First flight: a side wall turns it downwards.
@@ -119,9 +120,9 @@ double CBullet_r::SpeedFloor(int v) {
 
 bool CBullet_r::Move() {
     age += 1;
-    const double a = angle * kDegree;
-    x += std::cos(a) * speed;
-    y += std::sin(a) * speed;
+    const SinCosMemo::Pair t = trig.Of(angle * kDegree);
+    x += t.cos * speed;
+    y += t.sin * speed;
     if (variant >= 0 && variant <= 2) {
         const double floor = SpeedFloor(variant);
         if (speed > floor) {

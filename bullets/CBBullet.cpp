@@ -55,6 +55,7 @@ void BBAnswerShots(CBullet& b, const ShardSpread& shard) {
 }
 
 void BBStepRad(CBullet& b, double angle, double speed) {
-    b.x += std::cos(angle) * speed;
-    b.y += std::sin(angle) * speed;
+    const SinCosMemo::Pair t = b.trig.Of(angle);
+    b.x += t.cos * speed;
+    b.y += t.sin * speed;
 }

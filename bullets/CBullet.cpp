@@ -28,10 +28,10 @@ CBullet::CBullet(int k, int se, int period, double x0, double y0, double a, doub
 bool CBullet::Move() {
     // Slow time moves bullets a quarter as far and ages them every fourth frame.
     if (SlowTimeCounter % 4 == 0) age += 1;
-    const double a = Radians(angle);
+    const SinCosMemo::Pair t = trig.Of(Radians(angle));
     const double f = SlowTimeCounter != 0 ? 0.25 : 1.0;
-    x += std::cos(a) * speed * f;
-    y += std::sin(a) * speed * f;
+    x += t.cos * speed * f;
+    y += t.sin * speed * f;
     angle += angularVelocity * f;
     speed += accel * f;
 

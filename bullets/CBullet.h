@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/SinCosMemo.h"
 #include "core/Task.h"
 #include "run/Pools.h"
 
@@ -22,6 +23,9 @@ public:
     double speed = 0;
     double accel = 0;          // may be negative; the base never clamps speed
     uint8_t grazed = 0;        // 1 once the ship has grazed it
+    // Not state: the sine and cosine of the last heading stepped along, for
+    // every class's step (never inspected or hashed).
+    SinCosMemo trig;
 
     // Standard form: fires with "shot3".
     CBullet(int kind, int variant, double x, double y, double angle, double angularVelocity,

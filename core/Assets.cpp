@@ -58,8 +58,8 @@ void PumpOnMultipleOf20() {
 
 ImageSlot& Image(const char* path) { return FindOrAdd(path); }
 
-int GetImage(ImageSlot& slot) {
-    if (slot.handle == 0) slot.handle = LoadImage(slot.path.c_str());
+int LoadSlotImage(ImageSlot& slot) {
+    slot.handle = LoadImage(slot.path.c_str());
     return slot.handle;
 }
 

@@ -15,7 +15,10 @@ struct ImageSlot {
 // Unknown paths get a slot of their own, so a drawing site may cache the
 // reference in a static before the tables are registered.
 ImageSlot& Image(const char* path);
-int GetImage(ImageSlot& slot);
+// The slot's handle, loading the picture on first use. Inline: every bullet
+// asks each frame.
+int LoadSlotImage(ImageSlot& slot);
+inline int GetImage(ImageSlot& slot) { return slot.handle != 0 ? slot.handle : LoadSlotImage(slot); }
 // Every path the tables register, in registration order.
 const std::vector<std::string>& RegisteredImagePaths();
 // Paths looked up by drawing code that the tables do not register (typos).

@@ -8,14 +8,27 @@
 
 namespace {
 
+// A replay seeds the generator every frame, and most frames draw nothing:
+// seeding (and the first draw's regeneration of the whole state) waits until
+// something reads the generator. A seed replaced before that is never seen.
+bool g_seedPending = false;
+uint32_t g_pendingSeed = 0;
+
 std::mt19937& Generator() {
     static std::mt19937 generator(4357u);
+    if (g_seedPending) {
+        g_seedPending = false;
+        generator.seed(g_pendingSeed);
+    }
     return generator;
 }
 
 }  // namespace
 
-void SeedRandom(uint32_t seed) { Generator().seed(seed); }
+void SeedRandom(uint32_t seed) {
+    g_pendingSeed = seed;
+    g_seedPending = true;
+}
 
 uint32_t RandomNext32() { return uint32_t(Generator()()); }
 

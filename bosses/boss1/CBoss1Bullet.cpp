@@ -51,17 +51,17 @@ void CBoss1Bullet::AgeAndSound() {
 }
 
 void CBoss1Bullet::StraightMotion() {
-    const double a = Radians(angle);
-    x += std::cos(a) * speed;
-    y += std::sin(a) * speed;
+    const SinCosMemo::Pair t = trig.Of(Radians(angle));
+    x += t.cos * speed;
+    y += t.sin * speed;
     speed += accel;
     angle += angularVelocity;
 }
 
 void CBoss1Bullet::Step() {
-    const double a = Radians(angle);
-    x += std::cos(a) * speed;
-    y += std::sin(a) * speed;
+    const SinCosMemo::Pair t = trig.Of(Radians(angle));
+    x += t.cos * speed;
+    y += t.sin * speed;
 }
 
 double CBoss1Bullet::AimAtShip() const {

@@ -66,9 +66,13 @@ void Boss2Second::Bursts() {
     TaskNode* end = BulletPool->ActiveTask;
     for (TaskNode* node = end->next; node != end;) {
         TaskNode* next = node->next;
-        auto* orb = dynamic_cast<CBoss2SecBullet*>(static_cast<CTask*>(node));
+        // Every task of the pool is a bullet: the variant first, and the
+        // dearer class test only for the few that carry the orbs' variant.
+        CBullet* bullet = static_cast<CBullet*>(static_cast<CTask*>(node));
         node = next;
-        if (!orb || orb->variant != kOrbVariant) continue;
+        if (bullet->variant != kOrbVariant) continue;
+        auto* orb = dynamic_cast<CBoss2SecBullet*>(bullet);
+        if (!orb) continue;
         for (int i = 4; i < kOptions; ++i) {
             if (!HitTestOption(orb, i)) continue;
             for (int k = 0; k < n.burstCount; ++k) {

@@ -36,9 +36,9 @@ void Boss2Sixth::OptionBursts(int level, int step) {
     TaskNode* end = BulletPool->ActiveTask;
     for (TaskNode* node = end->next; node != end;) {
         TaskNode* next = node->next;
-        auto* fan = dynamic_cast<CBullet*>(static_cast<CTask*>(node));
+        auto* fan = static_cast<CBullet*>(static_cast<CTask*>(node));   // the pool holds only bullets
         node = next;
-        if (!fan || fan->variant != kFanVariant) continue;
+        if (fan->variant != kFanVariant) continue;
         for (int i : kTested) {
             if (!HitTestOption(fan, i)) continue;
             for (int k = 0; k < ring.count; ++k) {

@@ -9,9 +9,9 @@ CBoss2Bullet::CBoss2Bullet(double x0, double y0, double a, double av, double s, 
     : CBullet(k, var, x0, y0, a, av, s, acc) {}
 
 void CBoss2Bullet::Straight() {
-    const double a = Radians(angle);
-    x += std::cos(a) * speed;
-    y += std::sin(a) * speed;
+    const SinCosMemo::Pair t = trig.Of(Radians(angle));
+    x += t.cos * speed;
+    y += t.sin * speed;
     angle += angularVelocity;
     speed += accel;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -82,4 +83,51 @@ TEST(PlatformRandom, EdgeRangesAndTheirDraws) {
     }
     EXPECT_EQ(1, highest);
     EXPECT_EQ(0, lowest);
+}
+
+// Seeding waits for the first read, so a script of seeds, draws and state
+// hashes must give what an eagerly seeded reference gives at every step:
+// a later seed replaces an unread one, a repeated seed restarts, and a hash
+// neither draws nor loses a seed.
+TEST(PlatformRandom, SeedsTakeEffectAsIfAppliedAtOnce) {
+    struct Step {
+        char op;   // 's' seed, 'd' draw, 'h' state hash
+        uint32_t seed;
+    };
+    struct Script {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Script> scripts = {
+        {"the last of several unread seeds wins", {{'s', 1}, {'s', 2}, {'s', 3}, {'d', 0}, {'d', 0}}},
+        {"the same seed again restarts the sequence", {{'s', 7}, {'d', 0}, {'d', 0}, {'s', 7}, {'d', 0}}},
+        {"a seed equal to an unread one", {{'s', 7}, {'d', 0}, {'s', 8}, {'s', 7}, {'d', 0}}},
+        {"a hash between seed and draw", {{'s', 5}, {'h', 0}, {'d', 0}, {'h', 0}, {'s', 6}, {'h', 0}, {'h', 0}}},
+        {"seeds on frames without draws", {{'s', 11}, {'s', 12}, {'d', 0}, {'s', 13}, {'s', 14}, {'s', 15}, {'d', 0}}},
+    };
+    const auto hashOf = [](std::mt19937 copy) {
+        uint64_t h = 14695981039346656037ull;
+        for (int i = 0; i < 624; ++i) {
+            h ^= copy();
+            h *= 1099511628211ull;
+        }
+        return h;
+    };
+    for (const Script& s : scripts) {
+        SCOPED_TRACE(s.name);
+        SeedRandom(99u);
+        std::mt19937 reference(99u);
+        for (size_t i = 0; i < s.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Step& step = s.steps[i];
+            if (step.op == 's') {
+                SeedRandom(step.seed);
+                reference.seed(step.seed);
+            } else if (step.op == 'd') {
+                EXPECT_EQ(uint32_t(reference()), RandomNext32());
+            } else {
+                EXPECT_EQ(hashOf(reference), RandomStateHash());
+            }
+        }
+    }
 }
