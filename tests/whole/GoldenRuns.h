@@ -43,8 +43,10 @@ struct GoldenRun {
 // gtest prints a run by its name.
 inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 
-// The bot does not yet survive a whole game, so the clear runs are recorded
-// with an invincible ship.
+// Not even the search bot clears the whole game on every difficulty without
+// losing its last life, so the clear runs are still recorded with an
+// invincible ship (a clear row that is not would be recorded by the search
+// bot).
 inline constexpr GoldenRun kGoldenRuns[] = {
     {"N", "golden.sav", 0, 0, 1, kGoldenFrameLimit, false, 1},
     {"H", "golden.sav", 1, 1, 1, kGoldenFrameLimit, false, 1},

@@ -40,7 +40,7 @@
 namespace {
 constexpr int kFound = 10, kFailed = 11;
 constexpr uint32_t kMagic = 0x56534548;   // "VSEH"
-constexpr int64_t kProgressEvery = 3600;  // frames: a minute of play
+constexpr int64_t kProgressEvery = 1200;  // frames: 20 seconds of play
 
 // Counters every process of the search adds to (shared memory).
 struct Shared {
@@ -60,14 +60,15 @@ struct Line {
 
 // The variation of try `k` at the checkpoint at `frame`: try 0 is the steady
 // bot keeping its bombs (two must last the whole run) and minding where a
-// dashing boss will be; the others move its drift target, look ahead further
+// dashing boss and boss 2's options will be; the others move its drift target, look ahead further
 // or nearer, add noise to its choices or keep to fine steps. Bombs only once
 // the search has been stuck for a while.
 SteadyStyle StyleFor(uint32_t seed, int64_t frame, int k, bool mayBomb) {
     SteadyStyle s;
-    s.bombAt = -1e9;
+    s.bombAt = mayBomb ? 2 : -1e9;
     s.bossLead = true;
     s.bossReach = 55;
+    s.seesOptions = true;
     if (k == 0) return s;
     std::mt19937 g(seed * 1000003u ^ static_cast<uint32_t>(frame) * 2654435761u ^ static_cast<uint32_t>(k) * 40503u);
     auto pick = [&g](std::initializer_list<double> list) {
@@ -81,7 +82,7 @@ SteadyStyle StyleFor(uint32_t seed, int64_t frame, int k, bool mayBomb) {
     s.margin = std::uniform_real_distribution<double>(0, 3)(g);
     s.slowOnly = g() % 4 == 0;
     s.bossReach = pick({45, 55, 70});
-    if (mayBomb) s.bombAt = pick({1, 2, 4, 6});
+    s.bombAt = mayBomb ? pick({1, 2, 4, 6}) : -1e9;
     s.seed = g();
     return s;
 }
@@ -176,25 +177,36 @@ int WaitFor(pid_t pid) {
             shared.stuck.store(0);
         }
         bool advanced = false;
-        // The extra try is the head's last resort: the plain bot, taking a hit.
-        for (int k = 0; k <= tries && !advanced; ++k) {
+        // The tries past `tries` are the head's last resorts: variations that
+        // may take a hit (and bomb).
+        for (int k = 0; !advanced; ++k) {
             const bool head = depth - 1 <= shared.released.load();
             // Stuck: back up to the head at once (and there, take the hit).
             if (shared.stuck.load() > plan.patience && k < tries) {
                 if (!head) break;
                 k = tries;
             }
-            if (k == tries && !head) break;
-            if (k == tries) shared.stuck.store(0);
+            const bool lastResort = k >= tries;
+            if ((lastResort && !head) || k >= tries + plan.lastResorts) break;
+            if (lastResort) shared.stuck.store(0);
             shared.tries.fetch_add(1);
             shared.stuck.fetch_add(1);
             const pid_t child = ::fork();
             if (child < 0) ::_exit(kFailed);
             if (child == 0) {
-                if (k == tries) line.allowMiss = true;
-                bot.SetStyle(StyleFor(search.options.seed, at, k == tries ? 0 : k,
-                                      shared.stuck.load() > plan.bombAfter));
-                switch (Play(game, bot, line, at + plan.segment, search)) {
+                if (lastResort) line.allowMiss = true;   // until the hit comes
+                bot.SetStyle(StyleFor(search.options.seed, at, lastResort ? k - tries : k,
+                                      lastResort || shared.stuck.load() > plan.bombAfter));
+                const int missesBefore = line.misses;
+                const Segment played = Play(game, bot, line, at + plan.segment, search);
+                // A hit taken is for good: nothing backs up past it, so the
+                // holders before it are ended and this line is the head.
+                if (line.misses > missesBefore) {
+                    for (int64_t j = shared.released.load() + 1; j <= depth; ++j)
+                        ::kill(line.holders[static_cast<size_t>(j)], SIGKILL);
+                    shared.released.store(depth);
+                }
+                switch (played) {
                     case Segment::Hit: ::_exit(kFailed);
                     case Segment::Ended: Report(search.fd, line);
                     case Segment::Going: break;

@@ -17,8 +17,9 @@ struct SearchPlan {
     int freshTries = 12;    // tries at a checkpoint first reached by the plain bot
     int retryTries = 4;     // tries at one reached by a variation (keeps backing up affordable)
     int window = 20;        // checkpoints a failure may back up over
-    int64_t bombAfter = 300;   // tries without getting further before a variation may bomb
-    int64_t patience = 3000;   // tries without getting further before a hit is taken
+    int64_t bombAfter = 200;   // tries without getting further before a variation may bomb
+    int64_t patience = 1200;   // tries without getting further before a hit is taken
+    int lastResorts = 50;      // tries (that may take a hit) before the search gives up
 };
 
 struct SearchOutcome {
@@ -32,7 +33,7 @@ struct SearchOutcome {
 
 // Searches a run for the options (difficulty, stage, seed, start frame,
 // --frames or to the run's end). False with a message when the search broke
-// down (no run at all, not even one with misses). Each minute of play
-// reached is told on `progress` (when given) as it happens.
+// down (no run at all, not even one with misses). Every 20 seconds of play
+// reached are told on `progress` (when given) as it happens.
 bool SearchRun(const SimOptions& options, const SearchPlan& plan, SearchOutcome& outcome, std::string& error,
                std::ostream* progress = nullptr);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/boss2/Boss2.h"
+#include "bosses/boss2/Boss2Fifth.h"
+#include "bosses/boss2/Boss2Sixth.h"
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
 #include "core/Input.h"
@@ -77,7 +80,16 @@ void SteadyBot::See() {
     if (!style_.bossLead) return;
     bossBefore_.swap(bossNow_);
     bossNow_.clear();
-    ForEachTask<CMover>(BossPool, [&](const CMover* e) { bossNow_[e] = {e->x, e->y, 0}; });
+    turnBefore_.swap(turnNow_);
+    turnNow_.clear();
+    ForEachTask<CMover>(BossPool, [&](const CMover* e) {
+        bossNow_[e] = {e->x, e->y, 0};
+        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
+            for (const Boss2Option& o : b2->option) {
+                bossNow_[&o] = {o.x, o.y, 0};
+                turnNow_[&o] = o.angle;
+            }
+    });
 }
 
 void SteadyBot::Velocity(const CBullet* b, double& vx, double& vy) const {
@@ -111,14 +123,60 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
     });
     ForEachTask<CMover>(BossPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - style_.bossReach - r);
-        auto it = bossBefore_.find(e);
-        if (!style_.bossLead || it == bossBefore_.end()) return;
-        const double evx = e->x - it->second.x, evy = e->y - it->second.y;
-        for (int k = 1; k <= frames; ++k) {
-            double gap = std::hypot(e->x + evx * k - (x + vx * (k - 1)), e->y + evy * k - (y + vy * (k - 1))) -
-                         style_.bossReach - r;
+        if (!style_.bossLead) return;
+        worst = std::min(worst, BodyClearance(e, e->x, e->y, style_.bossReach, x, y, r, vx, vy, frames));
+        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
+            for (const Boss2Option& o : b2->option)
+                if (o.active) worst = std::min(worst, BodyClearance(&o, o.x, o.y, 12, x, y, r, vx, vy, frames));
+        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
+            worst = std::min(worst, BeamClearance(*b2, x, y, vx, vy, frames));
+    });
+    return worst;
+}
+
+double SteadyBot::BodyGap(double bx, double by, double bvx, double bvy, double reach, double x, double y, double r,
+                          double vx, double vy, int frames) const {
+    double worst = std::hypot(bx - x, by - y) - reach - r;
+    for (int k = 1; k <= frames; ++k) {
+        double gap = std::hypot(bx + bvx * k - (x + vx * (k - 1)), by + bvy * k - (y + vy * (k - 1))) - reach - r;
+        worst = std::min(worst, gap + k * 0.5);
+    }
+    return worst;
+}
+
+// A body seen a frame before flies on as it just moved; one seen first stands.
+double SteadyBot::BodyClearance(const void* key, double bx, double by, double reach, double x, double y, double r,
+                                double vx, double vy, int frames) const {
+    auto it = bossBefore_.find(key);
+    const double bvx = it == bossBefore_.end() ? 0 : bx - it->second.x;
+    const double bvy = it == bossBefore_.end() ? 0 : by - it->second.y;
+    return BodyGap(bx, by, bvx, bvy, reach, x, y, r, vx, vy, frames);
+}
+
+// The fifth attack sweeps four beams from the inner options (counted as shown
+// all along); the sixth fires two from options 8 and 9 in its second movement.
+double SteadyBot::BeamClearance(const Boss2& boss, double x, double y, double vx, double vy, int frames) const {
+    int first = 0, last = -1;
+    if (dynamic_cast<const Boss2Fifth*>(&boss)) {
+        first = 0;
+        last = 3;
+    } else if (const auto* sixth = dynamic_cast<const Boss2Sixth*>(&boss);
+               sixth && sixth->Movement() == 1 && sixth->Step() >= 9) {
+        first = 8;
+        last = 9;
+    }
+    double worst = 1e300;
+    for (int i = first; i <= last; ++i) {
+        const Boss2Option& o = boss.option[i];
+        auto it = turnBefore_.find(&o);
+        const double turn = it == turnBefore_.end() ? 0 : o.angle - it->second;
+        for (int k = 0; k <= frames; ++k) {
+            const double a = Radians(o.angle + turn * k);
+            const double dx = x + vx * k - o.x, dy = y + vy * k - o.y;
+            if (std::cos(a) * dx + std::sin(a) * dy <= 0) continue;   // behind the option
+            const double gap = std::fabs(-std::sin(a) * dx + std::cos(a) * dy) - 10;
             worst = std::min(worst, gap + k * 0.5);
         }
-    });
+    }
     return worst;
 }

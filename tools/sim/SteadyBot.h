@@ -11,6 +11,7 @@
 
 class CBullet;
 class CMover;
+class Boss2;
 
 // How the steady bot plays. The defaults are the plain steady bot (the cut
 // golden replays are recorded with them, so they must keep playing alike);
@@ -26,6 +27,8 @@ struct SteadyStyle {
     bool slowOnly = false;    // only the slow button's fine steps
     double bossReach = 40;    // how near a boss's centre is a contact
     bool bossLead = false;    // a boss flies on as it just moved (a dash comes at the ship)
+    bool seesOptions = false; // boss 2's options are bodies too, flying on as they just moved,
+                              // and their beams are walls, turning on as they just turned
     uint32_t seed = 0;        // the bot's own generator for the noise
 };
 
@@ -51,7 +54,15 @@ private:
         int age;
     };
     std::unordered_map<const CBullet*, Seen> before_, now_;
-    std::unordered_map<const CMover*, Seen> bossBefore_, bossNow_;
+    std::unordered_map<const void*, Seen> bossBefore_, bossNow_;   // bosses and their options
+    // Worst gap to a body at (bx, by) moving (bvx, bvy) a frame, `reach` wide.
+    double BodyGap(double bx, double by, double bvx, double bvy, double reach, double x, double y, double r,
+                   double vx, double vy, int frames) const;
+    // Worst gap to the beams boss 2 shows, turning on as they just turned.
+    double BeamClearance(const Boss2& boss, double x, double y, double vx, double vy, int frames) const;
+    std::unordered_map<const void*, double> turnBefore_, turnNow_;
+    double BodyClearance(const void* key, double bx, double by, double reach, double x, double y, double r,
+                         double vx, double vy, int frames) const;
 
     void See();
     void Velocity(const CBullet* b, double& vx, double& vy) const;
