@@ -13,7 +13,10 @@
 // that reaches the end writes its words to the pipe and exits with kFound,
 // which every waiting holder passes up. Holders further back than the plan's
 // window are ended (by their id), so that memory stays bounded; the search
-// root has made itself the subreaper and reaps them and their orphans.
+// root has made itself the subreaper and reaps them and their orphans. When
+// the oldest holder left runs out of tries, or the search has been stuck for
+// long, it lets a variation take a hit; that hit is for good, so the holders
+// before it are ended too.
 #include "tools/sim/BotSearch.h"
 
 #include <atomic>
