@@ -43,16 +43,16 @@ struct GoldenRun {
 // gtest prints a run by its name.
 inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 
-// The bot does not yet survive a whole game, so the clear runs are recorded
-// with an invincible ship.
+// The whole-game runs are the search bot's (--bot search), recorded without
+// invincibility: each clears the game with lives to spare.
 inline constexpr GoldenRun kGoldenRuns[] = {
     {"N", "golden.sav", 0, 0, 1, kGoldenFrameLimit, false, 1},
     {"H", "golden.sav", 1, 1, 1, kGoldenFrameLimit, false, 1},
     {"EX", "golden.sav", 2, 2, 1, kGoldenFrameLimit, false, 1},
     {"stage2-H", "golden.sav", 3, 1, 2, kGoldenFrameLimit, false, 1},
-    {"clear-N", "golden-clear.sav", 0, 0, 1, kToTheEnd, true, 1},
-    {"clear-H", "golden-clear.sav", 1, 1, 1, kToTheEnd, true, 1},
-    {"clear-EX", "golden-clear.sav", 2, 2, 1, kToTheEnd, true, 1},
+    {"clear-N", "golden-clear.sav", 0, 0, 1, kToTheEnd, false, 1},
+    {"clear-H", "golden-clear.sav", 1, 1, 1, kToTheEnd, false, 1},
+    {"clear-EX", "golden-clear.sav", 2, 2, 1, kToTheEnd, false, 1},
 };
 
 inline constexpr int64_t kTraceEvery = 60;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 
 #include "run/GameState.h"
 #include "support/SimCall.h"
@@ -103,7 +105,8 @@ TEST_P(Golden, SlotVerifiesThroughTheRunner) {
 }
 
 // Not run by the suite: tools/regen-goldens.sh runs it to record the goldens
-// again (live bot runs, invincible where the table says so) into
+// again (live bot runs, invincible where the table says so; the search bot's
+// for a whole game without invincibility, which takes minutes) into
 // VELMORA_GOLDEN_DIR. Each run is stored by the runner's --save, the
 // replay-save screen's own path.
 class GoldenRegen : public WholeRunTest {};
@@ -119,14 +122,16 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
         SimOptions o;
         o.difficulty = run.difficulty;
         o.stage = run.stage;
-        o.bot = "steady";
+        // A whole game without invincibility is the search bot's: the steady
+        // bot is hit on the way. The cut runs stay the steady bot's.
+        o.bot = run.ToTheClear() && !run.invincible ? "search" : "steady";
         o.seed = run.seed;
         o.invincible = run.invincible;
         o.frames = run.frameLimit;
         o.savePath = GoldenSavePath(run);
         o.slot = run.slot;
         std::vector<std::pair<int64_t, std::string>> hashes;
-        SimResult r = Play(o, [&](int64_t frame, scGame& g) {
+        o.afterFrame = [&](int64_t frame, scGame& g) {
             // Stop where the run ends, as `run --save` without --frames does:
             // the end-of-run screens are not recorded.
             if (g.mode > 0) {
@@ -134,7 +139,15 @@ TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
                 return;
             }
             if (frame % kTraceEvery == 0) hashes.emplace_back(frame, Hex(StateHash(g)));
-        });
+        };
+        std::ostringstream out, err;
+        SimResult r;
+        ASSERT_EQ(SimRun(o, out, err, &r), 0) << err.str();
+        // The search's figures (misses, bombs, tries, time) for the commit.
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("\"type\":\"search\"") != std::string::npos)
+                std::printf("golden %-9s search %s\n", run.name, line.c_str());
         trace.frames = static_cast<int64_t>(r.inputLog.size());
         ASSERT_GT(trace.frames, 0);
         if (run.ToTheClear()) {

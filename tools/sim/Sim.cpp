@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "tools/sim/Bot.h"
+#include "tools/sim/BotSearch.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/SimFrames.h"
 #include "tools/sim/SimSave.h"
@@ -31,7 +32,7 @@ const char* const SimUsage =
     "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S] [--input FILE]\n"
     "                       [--frames N] [--snapshot LIST] [--hash-every K]\n"
     "                       [--screenshot FRAME:FILE.png] [--start-frame F] [--invincible]\n"
-    "                       [--test-enemy] [--bot steady|random] [--save FILE --slot K]\n"
+    "                       [--test-enemy] [--bot steady|random|search] [--save FILE --slot K]\n"
     "       velmora-sim run --from-logo [--seed S] [--input FILE] [--frames N] [--snapshot LIST]\n"
     "                       [--hash-every K] [--screenshot FRAME:FILE.png]\n"
     "       velmora-sim play --save FILE --slot K [--snapshot LIST] [--hash-every K]\n"
@@ -213,7 +214,7 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
             o.screenshots.emplace_back(n, value.substr(colon + 1));
         } else if (arg == "--bot") {
             if (!needValue()) return false;
-            if (!MakeBot(value)) return bad(BotNames);
+            if (value != "search" && !MakeBot(value)) return bad(BotNames);
             o.bot = value;
         } else if (arg == "--start-frame") {
             if (!needValue()) return false;
@@ -232,6 +233,12 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
         error = "'" + o.command + "' needs --save FILE --slot K";
         return false;
     }
+    // The search looks for a run without hits; test enemies are not part
+    // of the runs it plays.
+    if (o.bot == "search" && (o.invincible || o.testEnemy)) {
+        error = "--bot search plays without --invincible and --test-enemy";
+        return false;
+    }
     if (o.command == "run" && !o.fromLogo && o.difficulty < 0) {
         error = "--difficulty N|H|EX is required (or --from-logo)";
         return false;
@@ -239,18 +246,7 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
     return true;
 }
 
-int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
-    std::vector<InputStep> steps;
-    if (!LoadInputScript(o.inputPath, steps, err) || !CheckScreenshotTargets(o, err)) return 2;
-    if (!o.savePath.empty() && o.playbackSlot == 0) {
-        std::string error;
-        if (!CheckSaveTarget(o.savePath, error)) {
-            err << "velmora-sim: " << error << '\n';
-            return 2;
-        }
-    }
-
-    SimInitPlatform();
+scGame* BeginRun(const SimOptions& o) {
     ResetSimInput();
     UpdateInput();   // as at start-up: the first frame has a previous word
     Difficulty = o.difficulty;
@@ -265,11 +261,43 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     scGame* game = o.practice ? StartPractice(o.practice) : StartRun(state);
     // The first Update increments stageFrame and so evaluates startFrame.
     if (o.startFrame > 0) game->stageFrame = static_cast<int32_t>(o.startFrame - 1);
+    return game;
+}
+
+int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult* result) {
+    std::vector<InputStep> steps;
+    if (!LoadInputScript(o.inputPath, steps, err) || !CheckScreenshotTargets(o, err)) return 2;
+    if (!o.savePath.empty() && o.playbackSlot == 0) {
+        std::string error;
+        if (!CheckSaveTarget(o.savePath, error)) {
+            err << "velmora-sim: " << error << '\n';
+            return 2;
+        }
+    }
+
+    SimInitPlatform();
+    std::unique_ptr<Bot> bot;
+    if (o.bot == "search") {
+        // The search plays in processes of its own; this one then plays the
+        // words found through the ordinary loop below, which records them.
+        SearchOutcome found;
+        std::string error;
+        if (!SearchRun(o, SearchPlan{}, found, error, &err)) {
+            err << "velmora-sim: " << error << '\n';
+            return 1;
+        }
+        out << "{\"type\":\"search\",\"frames\":" << found.words.size() << ",\"misses\":" << found.misses
+            << ",\"bombs\":" << found.bombs << ",\"tries\":" << found.tries << ",\"backups\":" << found.backups
+            << ",\"seconds\":" << found.seconds << "}\n";
+        bot = MakeWordsBot(std::move(found.words));
+    } else if (!o.bot.empty()) {
+        bot = MakeBot(o.bot, o.seed);
+    }
+    scGame* game = BeginRun(o);
 
     FrameOutput output(o, out, err);
     InputCursor cursor(steps);
     const int64_t scriptFrames = ScriptFrames(steps);
-    std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : MakeBot(o.bot, o.seed);
     TestEnemySchedule testEnemies;
     int64_t limit = o.frames > 0 ? o.frames : kDefaultFrameLimit;
     int64_t frame = 0;

@@ -58,6 +58,11 @@ struct SimResult {
 // a message on anything it does not accept.
 bool ParseSimArgs(int argc, char** argv, SimOptions& options, std::string& error);
 
+// The start of a live run or playback for the options, as SimRun makes it:
+// input cleared, run globals and the seed generator set, the game scene
+// created (CurrentGame).
+scGame* BeginRun(const SimOptions& options);
+
 // Plays one run. Returns 0, or 2 with a message on `err` when the input
 // script cannot be read or parsed.
 int SimRun(const SimOptions& options, std::ostream& out, std::ostream& err, SimResult* result = nullptr);
