@@ -77,20 +77,16 @@ bool LoadGoldens(const GoldenRun& run) {
     return true;
 }
 
-// The logic of a playback frame without drawing (as in golden_bench.cpp).
-bool LogicFrame(scGame& g) {
-    g.stageFrame += 1;
-    g.bossHpMax = g.bossHp = -1;
-    g.bossTimeLeft = g.bossTimeLimit = -1;
-    if (g.PlaybackFrame()) return false;
-    if (g.mode < 0) {
-        g.DialogueFrame();
-        return true;
-    }
-    if (g.stage == 1 && TimelineResumeFrame == 0) g.RunStage1();
-    if (g.stage == 2 && TimelineResumeFrame == 0) g.RunStage2();
-    for (TaskList* pool : {ShipPool, ShotPool, BulletPool, EnemyPool, BossPool, EffectPool, ItemPool}) UpdateAll(pool);
-    return true;
+// A whole playback frame with the draws suspended: the game code of every
+// Draw still runs (some draw Random), so the playback stays in step with the
+// recording, at headless speed. False once the playback has ended.
+bool QuietFrame(scGame& g) {
+    SetDrawingSuspended(true);
+    PumpMessages();
+    g.Update();
+    ClearSePlayed();
+    SetDrawingSuspended(false);
+    return !g.Finished;
 }
 
 scGame* Start(const GoldenRun& run) {
@@ -127,7 +123,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         scGame* game = Start(run);
         for (int64_t f = 1;; ++f) {
             UpdateInput();
-            if (!LogicFrame(*game)) break;
+            if (!QuietFrame(*game)) break;
             if (BulletPool->Count() > mostBullets) mostBullets = BulletPool->Count(), densest = f;
         }
         End(game);
@@ -145,8 +141,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         for (int64_t f = 1; f <= densest + kAround && !game->Finished; ++f) {
             UpdateInput();
             if (f < densest - kAround) {
-                if (!LogicFrame(*game)) break;
-                ClearSePlayed();
+                if (!QuietFrame(*game)) break;
                 continue;
             }
             const double cpu0 = ProcessCpuMs();

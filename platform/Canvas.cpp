@@ -201,6 +201,14 @@ void SetOffscreenRendering(bool on) {
     if (PlatformRunning()) CanvasApplyRenderingChoice();
 }
 
+void SetDrawingSuspended(bool on) {
+    static bool suspended = false, activeBefore = false;
+    if (on == suspended) return;
+    if (on) activeBefore = g_drawActive;
+    g_drawActive = on ? false : activeBefore;
+    suspended = on;
+}
+
 void SetDrawTarget(int target) {
     if (g_drawActive && target == kBackBuffer && g_target) SDL_SetRenderTarget(g_renderer, g_target);
 }

@@ -20,6 +20,10 @@ Backend GetBackend();
 // Renders draws into the off-screen picture from now on (Offscreen/Headless only),
 // or stops doing so. Lets a headless run render just the frames it screenshots.
 void SetOffscreenRendering(bool on);
+// Benchmarks: while on, draws and presents do nothing in any backend, the
+// window's too; the game code around them (which may draw Random or create
+// effects) still runs, so a replay stays in step at headless speed.
+void SetDrawingSuspended(bool on);
 // Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
 // 0 = ok, -1 = outside the screen or no picture.
 int ReadScreenPixel(int x, int y, unsigned* rgb);
