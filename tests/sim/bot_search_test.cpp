@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string LineOf(const std::string& text, const std::string& type) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"type\":\"" + type + "\"") != std::string::npos) return line;
-    return "";
-}
-
 // A contact the ship dies of on its next move.
 bool HitPending(const scGame& g) { return g.ship && g.ship->armor <= 0 && g.ship->stateTimer == 0; }
 

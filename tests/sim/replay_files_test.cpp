@@ -26,13 +26,6 @@
 
 namespace {
 
-std::string LineOf(const std::string& text, const std::string& type) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"type\":\"" + type + "\"") != std::string::npos) return line;
-    return "";
-}
-
 std::vector<uint8_t> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

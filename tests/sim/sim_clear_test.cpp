@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string LineOf(const std::string& text, const std::string& type) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"type\":\"" + type + "\"") != std::string::npos) return line;
-    return "";
-}
-
 class SimClear : public ::testing::Test {
 protected:
     std::string dir;

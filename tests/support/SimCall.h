@@ -20,3 +20,11 @@ inline SimOutcome RunSim(std::vector<std::string> args) {
     const int code = SimMain(static_cast<int>(argv.size()), argv.data(), out, err);
     return {code, out.str(), err.str()};
 }
+
+// The first line of the runner's output with the JSON "type" given, or "".
+inline std::string LineOf(const std::string& text, const std::string& type) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"type\":\"" + type + "\"") != std::string::npos) return line;
+    return "";
+}
