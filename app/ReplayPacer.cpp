@@ -1,12 +1,14 @@
 #include "app/ReplayPacer.h"
 
+#include "app/RunInputFeed.h"
 #include "app/Scene.h"
 #include "game/ReplayWatch.h"
 #include "game/scGame.h"
 
 bool ReplayPacer::BeginFrame(const Scene& scene) {
     // Only a run exists while PlaybackSlot is set: the title clears it first.
-    const bool playback = PlaybackSlot != 0 && CurrentGame != nullptr;
+    // A run fed from a file (window tests) can be watched fast the same way.
+    const bool playback = (PlaybackSlot != 0 && CurrentGame != nullptr) || RunInputFeed::FromEnvironment().Feeding();
     if (!playback) {
         fast8_ = false;
         speed_ = WatchNormal;

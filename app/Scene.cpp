@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/ReplayPacer.h"
+#include "app/RunInputFeed.h"
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -114,6 +115,7 @@ void RunScene(Scene& scene) {
                 // A replay watched fast still runs every frame; it only shows fewer.
                 shown = pacer.BeginFrame(scene);
                 SetPresentSkipped(!shown);
+                RunInputFeed::FromEnvironment().Feed(scene);
                 return true;
             });
         if (!alive) return;

@@ -1,0 +1,43 @@
+#include "app/RunInputFeed.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Scene.h"
+#include "core/Input.h"
+#include "core/ReplayFile.h"
+#include "game/scGame.h"
+
+RunInputFeed& RunInputFeed::FromEnvironment() {
+    static RunInputFeed feed = [] {
+        const char* path = std::getenv("VELMORA_RUN_INPUT");
+        if (!path || !*path) return RunInputFeed({});
+        ReplayFile file;
+        std::string error;
+        if (!ReadReplayFile(path, file, error)) {
+            std::fprintf(stderr, "velmora: VELMORA_RUN_INPUT: %s\n", error.c_str());
+            return RunInputFeed({});
+        }
+        return RunInputFeed(file.record.inputs);
+    }();
+    return feed;
+}
+
+bool RunInputFeed::Feed(const Scene& scene) {
+    if (finished_) return false;
+    const auto* game = dynamic_cast<const scGame*>(&scene);
+    // Only the first live run is fed; once it has ended the feed is over.
+    if (!game || PlaybackSlot != 0 || next_ >= words_.size()) {
+        if (started_ || next_ >= words_.size()) finished_ = true;
+        return false;
+    }
+    started_ = true;
+    // Two injections make the previous fed word the previous word, so presses
+    // are seen as they were recorded; the run's first frame sees none before.
+    InjectRecordedWord(previous_);
+    InjectRecordedWord(words_[next_]);
+    previous_ = words_[next_];
+    next_ += 1;
+    return true;
+}

@@ -1,0 +1,35 @@
+// Tests of the real window: with VELMORA_RUN_INPUT=FILE.vrp the first live run
+// after start-up takes its input words from that replay file instead of the
+// keyboard, frame by frame, until the file's words run out; then the keyboard
+// has it again (the end screens, the score table and the replay save are
+// driven by hand). The seeds are not taken from the file: the run draws its
+// own as every live run does, so a file recorded from a fresh start comes out
+// as the very same run, and the replay the game saves of it can be compared
+// with the file. The replay watching keys speed it up as they do a playback.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class Scene;
+
+class RunInputFeed {
+public:
+    explicit RunInputFeed(std::vector<int> words) : words_(std::move(words)) {}
+    // The game's own feed: the file VELMORA_RUN_INPUT names, or none.
+    static RunInputFeed& FromEnvironment();
+
+    // Called before a frame's update, after the input is read. True when the
+    // frame's word came from the feed.
+    bool Feed(const Scene& scene);
+    // True while the fed run still has words to come.
+    bool Feeding() const { return started_ && !finished_ && next_ < words_.size(); }
+
+private:
+    std::vector<int> words_;
+    size_t next_ = 0;
+    int previous_ = 0;
+    bool started_ = false;
+    bool finished_ = false;
+};
