@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/Scene.h"
+#include "core/OptionArg.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"
 #include "game/Practice.h"
@@ -33,12 +34,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
-        bool hasValue = false;
-        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
+        const bool hasValue = SplitOptionValue(arg, value);
         const bool takesValue = arg == "--replay" || arg == "--practice" || arg == "--difficulty";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) {

@@ -13,6 +13,7 @@
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"
+#include "core/OptionArg.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "game/Dialogue.h"
@@ -132,12 +133,7 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
-        bool hasValue = false;
-        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
+        const bool hasValue = SplitOptionValue(arg, value);
         auto needValue = [&]() -> bool {
             if (hasValue) return true;
             if (i + 1 >= argc) {
