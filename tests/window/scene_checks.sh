@@ -18,8 +18,13 @@ region_is() {
 is_logo() { region_is "$1" 640x480+0+0 "r < 35 && g < 35 && b < 50 && b > r + 8" && region_is "$1" $BOTTOM "b > r + 8"; }
 # Story: a night sky over black roofs (the bottom band is no longer blue).
 is_story() { region_is "$1" 640x480+0+0 "r < 35 && b < 50 && b > 20" && region_is "$1" $BOTTOM "r + 4 >= b"; }
-# Title: warm brass gears and the golden name.
-is_title() { region_is "$1" 640x480+0+0 "r > 55 && r >= b + 4" && region_is "$1" $NAME "r > b + 25"; }
+# Title: warm brass gears and the golden name, and no playfield frame at the
+# left edge (a field full of golden bullets is warm too).
+LEFT_EDGE=14x480+2+0
+is_title() {
+    region_is "$1" 640x480+0+0 "r > 55 && r >= b + 4" && region_is "$1" $NAME "r > b + 25" &&
+        region_is "$1" $LEFT_EDGE "r > b"
+}
 # Difficulty: the gears still warm around a blue-grey panel that hides the
 # name.
 is_difficulty() { region_is "$1" 640x480+0+0 "r > 45 && r + 5 >= b" && region_is "$1" $NAME "b > r + 12"; }
