@@ -6,6 +6,8 @@
 #include "bosses/boss2/Boss2.h"
 #include "bosses/boss2/Boss2Fifth.h"
 #include "bosses/boss2/Boss2Sixth.h"
+#include "bosses/boss3/Boss3Seventh.h"
+#include "bullets/CBBullet5.h"
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
 #include "core/Input.h"
@@ -30,7 +32,15 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
     double targetX = phase < 0.5 ? -150 + 600 * phase : 450 - 600 * phase;
     if (const CTask* boss = BossPool->First()) targetX = static_cast<const CMover*>(boss)->x;
     targetX += style_.driftDx;
-    const double targetY = style_.driftY;
+    double targetY = style_.driftY;
+    // The last boss's survival rings close where the ship stood some 300
+    // frames before: a slow circle keeps it far from there, and crosses the
+    // rings where they stand wide apart.
+    if (style_.ringSight > 0 && dynamic_cast<const Boss3Seventh*>(BossPool->First())) {
+        const double turn = static_cast<double>(frame % 720) / 720.0 * 6.28318530717958647692;
+        targetX = 140 * std::cos(turn) + style_.driftDx * 0.25;
+        targetY = 290 + 140 * std::sin(turn) + (style_.driftY - 400) * 0.25;
+    }
 
     struct Move {
         int word;
@@ -52,6 +62,10 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
     double soonest = 1e300;   // clearance of the worst bullet over the next 3 frames, standing still
     const double r = ship->radius + style_.margin;
     std::uniform_real_distribution<double> bonus(0.0, 1.0);
+    // Inside a place where a ring will close, getting out is worth more than
+    // room beyond a few pixels: the way out crosses the ring.
+    const bool leaving = style_.ringSight > 0 && rings_.Depth(ship->x, ship->y, r) > 0;
+    const double cap = leaving ? std::min(style_.safeCap, style_.ringCap) : style_.safeCap;
     for (const Move& m : kMoves) {
         if (style_.slowOnly && m.word != 0 && !(m.word & BtnSlow)) continue;
         double nx = ship->x + m.dx * slow, ny = ship->y + m.dy * slow;
@@ -60,7 +74,8 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
         double clearance = Clearance(nx, ny, r, m.dx * slow, m.dy * slow, style_.lookahead);
         // Safety first (capped, so that a clear field lets the drift
         // decide), then the way to the drift target.
-        double score = std::min(clearance, style_.safeCap) * 100 - std::hypot(nx - targetX, ny - targetY);
+        double score = std::min(clearance, cap) * 100 - std::hypot(nx - targetX, ny - targetY);
+        if (style_.ringSight > 0) score -= style_.ringWeight * rings_.Depth(nx, ny, r);
         if (style_.noise > 0) score += style_.noise * bonus(random_);
         if (score > bestScore) {
             bestScore = score;
@@ -77,6 +92,7 @@ void SteadyBot::See() {
     before_.swap(now_);
     now_.clear();
     ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) { now_[b] = {b->x, b->y, b->age}; });
+    if (style_.ringSight > 0) rings_.See(style_.ringSight);
     if (!style_.bossLead) return;
     bossBefore_.swap(bossNow_);
     bossNow_.clear();
@@ -110,6 +126,9 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
     double worst = 1e300;
     ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) {
         if (std::fabs(b->x - x) > 150 || std::fabs(b->y - y) > 150) return;
+        // A ring bullet younger than 30 frames is still leaving the ship and
+        // touches nothing.
+        if (style_.ringSight > 0 && b->age + frames < 30 && dynamic_cast<const CBBullet_7a*>(b)) return;
         double bvx, bvy;
         Velocity(b, bvx, bvy);
         for (int k = 1; k <= frames; ++k) {
