@@ -9,6 +9,7 @@
 #include "bosses/boss3/Boss3Seventh.h"
 #include "bullets/CBBullet5.h"
 #include "bullets/CBullet.h"
+#include "bullets/Grenades.h"
 #include "core/Angles.h"
 #include "core/Input.h"
 #include "game/scGame.h"
@@ -129,6 +130,10 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
         // A ring bullet younger than 30 frames is still leaving the ship and
         // touches nothing.
         if (style_.ringSight > 0 && b->age + frames < 30 && dynamic_cast<const CBBullet_7a*>(b)) return;
+        if (style_.grenadeBurst > 0 && dynamic_cast<const CGrenade*>(b)) {
+            worst = std::min(worst, GrenadeGap(*b, x, y, r, vx, vy, frames));
+            return;
+        }
         double bvx, bvy;
         Velocity(b, bvx, bvy);
         for (int k = 1; k <= frames; ++k) {
@@ -140,6 +145,8 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
     ForEachTask<CMover>(EnemyPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - e->radius - r);
     });
+    if (style_.wallRoom > 0)
+        worst = std::min(worst, std::min(200 - std::fabs(x), 460 - y) * style_.safeCap / style_.wallRoom);
     ForEachTask<CMover>(BossPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - style_.bossReach - r);
         if (!style_.bossLead) return;
@@ -150,6 +157,42 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
         if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
             worst = std::min(worst, BeamClearance(*b2, x, y, vx, vy, frames));
     });
+    return worst;
+}
+
+namespace {
+// The grenade's shake on the frame it reaches `age`: between ages 46 and 59
+// it jumps 3 pixels in a direction of its own.
+void Shake(int age, double& dx, double& dy) {
+    dx = dy = 0;
+    if (age <= 45 || age >= 60) return;
+    const float a = static_cast<float>(age * age * age);
+    dx = 3 * std::cos(a);
+    dy = 3 * std::sin(a);
+}
+}  // namespace
+
+// It flies on as it just moved, less the shake of its last frame, shakes as
+// the rule says, and at age 60 bursts where it stands.
+double SteadyBot::GrenadeGap(const CBullet& g, double x, double y, double r, double vx, double vy,
+                             int frames) const {
+    double gvx, gvy, sx, sy;
+    Velocity(&g, gvx, gvy);
+    Shake(g.age, sx, sy);
+    gvx -= sx;
+    gvy -= sy;
+    double gx = g.x, gy = g.y, reach = g.radius, worst = 1e300;
+    for (int k = 1; k <= frames; ++k) {
+        const int age = g.age + k;
+        if (age <= 60) {
+            Shake(age, sx, sy);
+            gx += gvx + sx;
+            gy += gvy + sy;
+        }
+        if (age >= 60) reach = style_.grenadeBurst;
+        const double gap = std::hypot(gx - (x + vx * (k - 1)), gy - (y + vy * (k - 1))) - reach - r;
+        worst = std::min(worst, gap + k * 0.5);
+    }
     return worst;
 }
 

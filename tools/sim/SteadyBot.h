@@ -35,6 +35,13 @@ struct SteadyStyle {
     int ringSight = 0;
     double ringWeight = 30;   // score lost per pixel inside such a place
     double ringCap = 4;       // the safeCap while inside one
+    // A grenade's shake before it bursts is no motion of its own, and where
+    // it bursts fragments fill a disc this wide; 0: seen as any bullet.
+    double grenadeBurst = 0;
+    // Room it wants from the side walls and the bottom: a wall this near
+    // counts as a bullet safeCap away, nearer in proportion (pinned to a
+    // wall, it has half the ways out); 0: walls do not count.
+    double wallRoom = 0;
     uint32_t seed = 0;        // the bot's own generator for the noise
 };
 
@@ -71,6 +78,9 @@ private:
                          double vx, double vy, int frames) const;
 
     RingSight rings_;
+
+    // Worst gap to a grenade played ahead by its own rule.
+    double GrenadeGap(const CBullet& g, double x, double y, double r, double vx, double vy, int frames) const;
 
     void See();
     void Velocity(const CBullet* b, double& vx, double& vy) const;
