@@ -44,7 +44,7 @@ struct GoldenRun {
 inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 
 // The whole-game runs are the search bot's (--bot search), recorded without
-// invincibility: each clears the game with lives to spare.
+// invincibility: each clears the game without a miss.
 inline constexpr GoldenRun kGoldenRuns[] = {
     {"N", "golden.sav", 0, 0, 1, kGoldenFrameLimit, false, 1},
     {"H", "golden.sav", 1, 1, 1, kGoldenFrameLimit, false, 1},

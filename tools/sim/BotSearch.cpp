@@ -63,15 +63,21 @@ struct Line {
 
 // The variation of try `k` at the checkpoint at `frame`: try 0 is the steady
 // bot keeping its bombs (two must last the whole run) and minding where a
-// dashing boss and boss 2's options will be; the others move its drift target, look ahead further
-// or nearer, add noise to its choices or keep to fine steps. Bombs only once
-// the search has been stuck for a while.
+// dashing boss and boss 2's options will be and where the last boss's rings
+// will close, reading a grenade's shake and burst by its rule and keeping
+// room from the walls; the others move its drift target, look ahead further
+// or nearer, add noise to its choices, keep to fine steps or weigh those
+// rings, bursts and walls otherwise. Bombs only once the search has been
+// stuck for a while.
 SteadyStyle StyleFor(uint32_t seed, int64_t frame, int k, bool mayBomb) {
     SteadyStyle s;
     s.bombAt = mayBomb ? 2 : -1e9;
     s.bossLead = true;
     s.bossReach = 55;
     s.seesOptions = true;
+    s.ringSight = 240;
+    s.grenadeBurst = 32;
+    s.wallRoom = 48;
     if (k == 0) return s;
     std::mt19937 g(seed * 1000003u ^ static_cast<uint32_t>(frame) * 2654435761u ^ static_cast<uint32_t>(k) * 40503u);
     auto pick = [&g](std::initializer_list<double> list) {
@@ -86,6 +92,11 @@ SteadyStyle StyleFor(uint32_t seed, int64_t frame, int k, bool mayBomb) {
     s.slowOnly = g() % 4 == 0;
     s.bossReach = pick({45, 55, 70});
     s.bombAt = mayBomb ? pick({1, 2, 4, 6}) : -1e9;
+    s.ringSight = static_cast<int>(pick({120, 180, 240, 300}));
+    s.ringWeight = pick({15, 30, 60});
+    s.ringCap = pick({3, 4, 6});
+    s.grenadeBurst = pick({24, 32, 40});
+    s.wallRoom = pick({0, 30, 48, 72});
     s.seed = g();
     return s;
 }

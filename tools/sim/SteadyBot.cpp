@@ -6,7 +6,10 @@
 #include "bosses/boss2/Boss2.h"
 #include "bosses/boss2/Boss2Fifth.h"
 #include "bosses/boss2/Boss2Sixth.h"
+#include "bosses/boss3/Boss3Seventh.h"
+#include "bullets/CBBullet5.h"
 #include "bullets/CBullet.h"
+#include "bullets/Grenades.h"
 #include "core/Angles.h"
 #include "core/Input.h"
 #include "game/scGame.h"
@@ -30,7 +33,15 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
     double targetX = phase < 0.5 ? -150 + 600 * phase : 450 - 600 * phase;
     if (const CTask* boss = BossPool->First()) targetX = static_cast<const CMover*>(boss)->x;
     targetX += style_.driftDx;
-    const double targetY = style_.driftY;
+    double targetY = style_.driftY;
+    // The last boss's survival rings close where the ship stood some 300
+    // frames before: a slow circle keeps it far from there, and crosses the
+    // rings where they stand wide apart.
+    if (style_.ringSight > 0 && dynamic_cast<const Boss3Seventh*>(BossPool->First())) {
+        const double turn = static_cast<double>(frame % 720) / 720.0 * 6.28318530717958647692;
+        targetX = 140 * std::cos(turn) + style_.driftDx * 0.25;
+        targetY = 290 + 140 * std::sin(turn) + (style_.driftY - 400) * 0.25;
+    }
 
     struct Move {
         int word;
@@ -52,6 +63,10 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
     double soonest = 1e300;   // clearance of the worst bullet over the next 3 frames, standing still
     const double r = ship->radius + style_.margin;
     std::uniform_real_distribution<double> bonus(0.0, 1.0);
+    // Inside a place where a ring will close, getting out is worth more than
+    // room beyond a few pixels: the way out crosses the ring.
+    const bool leaving = style_.ringSight > 0 && rings_.Depth(ship->x, ship->y, r) > 0;
+    const double cap = leaving ? std::min(style_.safeCap, style_.ringCap) : style_.safeCap;
     for (const Move& m : kMoves) {
         if (style_.slowOnly && m.word != 0 && !(m.word & BtnSlow)) continue;
         double nx = ship->x + m.dx * slow, ny = ship->y + m.dy * slow;
@@ -60,7 +75,8 @@ int SteadyBot::NextWord(const scGame& game, int64_t frame) {
         double clearance = Clearance(nx, ny, r, m.dx * slow, m.dy * slow, style_.lookahead);
         // Safety first (capped, so that a clear field lets the drift
         // decide), then the way to the drift target.
-        double score = std::min(clearance, style_.safeCap) * 100 - std::hypot(nx - targetX, ny - targetY);
+        double score = std::min(clearance, cap) * 100 - std::hypot(nx - targetX, ny - targetY);
+        if (style_.ringSight > 0) score -= style_.ringWeight * rings_.Depth(nx, ny, r);
         if (style_.noise > 0) score += style_.noise * bonus(random_);
         if (score > bestScore) {
             bestScore = score;
@@ -77,6 +93,7 @@ void SteadyBot::See() {
     before_.swap(now_);
     now_.clear();
     ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) { now_[b] = {b->x, b->y, b->age}; });
+    if (style_.ringSight > 0) rings_.See(style_.ringSight);
     if (!style_.bossLead) return;
     bossBefore_.swap(bossNow_);
     bossNow_.clear();
@@ -110,6 +127,13 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
     double worst = 1e300;
     ForEachTask<CBullet>(BulletPool, [&](const CBullet* b) {
         if (std::fabs(b->x - x) > 150 || std::fabs(b->y - y) > 150) return;
+        // A ring bullet younger than 30 frames is still leaving the ship and
+        // touches nothing.
+        if (style_.ringSight > 0 && b->age + frames < 30 && dynamic_cast<const CBBullet_7a*>(b)) return;
+        if (style_.grenadeBurst > 0 && dynamic_cast<const CGrenade*>(b)) {
+            worst = std::min(worst, GrenadeGap(*b, x, y, r, vx, vy, frames));
+            return;
+        }
         double bvx, bvy;
         Velocity(b, bvx, bvy);
         for (int k = 1; k <= frames; ++k) {
@@ -121,6 +145,8 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
     ForEachTask<CMover>(EnemyPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - e->radius - r);
     });
+    if (style_.wallRoom > 0)
+        worst = std::min(worst, std::min(200 - std::fabs(x), 460 - y) * style_.safeCap / style_.wallRoom);
     ForEachTask<CMover>(BossPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - style_.bossReach - r);
         if (!style_.bossLead) return;
@@ -131,6 +157,42 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
         if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
             worst = std::min(worst, BeamClearance(*b2, x, y, vx, vy, frames));
     });
+    return worst;
+}
+
+namespace {
+// The grenade's shake on the frame it reaches `age`: between ages 46 and 59
+// it jumps 3 pixels in a direction of its own.
+void Shake(int age, double& dx, double& dy) {
+    dx = dy = 0;
+    if (age <= 45 || age >= 60) return;
+    const float a = static_cast<float>(age * age * age);
+    dx = 3 * std::cos(a);
+    dy = 3 * std::sin(a);
+}
+}  // namespace
+
+// It flies on as it just moved, less the shake of its last frame, shakes as
+// the rule says, and at age 60 bursts where it stands.
+double SteadyBot::GrenadeGap(const CBullet& g, double x, double y, double r, double vx, double vy,
+                             int frames) const {
+    double gvx, gvy, sx, sy;
+    Velocity(&g, gvx, gvy);
+    Shake(g.age, sx, sy);
+    gvx -= sx;
+    gvy -= sy;
+    double gx = g.x, gy = g.y, reach = g.radius, worst = 1e300;
+    for (int k = 1; k <= frames; ++k) {
+        const int age = g.age + k;
+        if (age <= 60) {
+            Shake(age, sx, sy);
+            gx += gvx + sx;
+            gy += gvy + sy;
+        }
+        if (age >= 60) reach = style_.grenadeBurst;
+        const double gap = std::hypot(gx - (x + vx * (k - 1)), gy - (y + vy * (k - 1))) - reach - r;
+        worst = std::min(worst, gap + k * 0.5);
+    }
     return worst;
 }
 

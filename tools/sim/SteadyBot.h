@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "tools/sim/Bot.h"
+#include "tools/sim/RingSight.h"
 
 class CBullet;
 class CMover;
@@ -29,6 +30,18 @@ struct SteadyStyle {
     bool bossLead = false;    // a boss flies on as it just moved (a dash comes at the ship)
     bool seesOptions = false; // boss 2's options are bodies too, flying on as they just moved,
                               // and their beams are walls, turning on as they just turned
+    // Frames ahead it follows the last boss's survival rings (RingSight),
+    // keeping away from where one will close on it; 0: not at all.
+    int ringSight = 0;
+    double ringWeight = 30;   // score lost per pixel inside such a place
+    double ringCap = 4;       // the safeCap while inside one
+    // A grenade's shake before it bursts is no motion of its own, and where
+    // it bursts fragments fill a disc this wide; 0: seen as any bullet.
+    double grenadeBurst = 0;
+    // Room it wants from the side walls and the bottom: a wall this near
+    // counts as a bullet safeCap away, nearer in proportion (pinned to a
+    // wall, it has half the ways out); 0: walls do not count.
+    double wallRoom = 0;
     uint32_t seed = 0;        // the bot's own generator for the noise
 };
 
@@ -63,6 +76,11 @@ private:
     std::unordered_map<const void*, double> turnBefore_, turnNow_;
     double BodyClearance(const void* key, double bx, double by, double reach, double x, double y, double r,
                          double vx, double vy, int frames) const;
+
+    RingSight rings_;
+
+    // Worst gap to a grenade played ahead by its own rule.
+    double GrenadeGap(const CBullet& g, double x, double y, double r, double vx, double vy, int frames) const;
 
     void See();
     void Velocity(const CBullet* b, double& vx, double& vy) const;
