@@ -18,3 +18,13 @@ endif()
 add_test(NAME window.NoDisplayFailsLoudly
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(window.NoDisplayFailsLoudly PROPERTIES TIMEOUT 120)
+
+# A whole run to the clear screen in the real window, fed the N clear golden's
+# words (tests/window/clear_test.sh): the score table, the replay saved after
+# the clear and its playback from the title. About 20,000 presented frames.
+if(X11_FOUND)
+  add_test(NAME window.ClearInTheRealWindow
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/clear_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(window.ClearInTheRealWindow PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 3000 RUN_SERIAL TRUE)
+endif()
