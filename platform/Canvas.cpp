@@ -220,7 +220,14 @@ void ClearScreen() {
     SDL_RenderClear(g_renderer);
 }
 
-void SetPresentSkipped(bool skipped) { g_presentSkipped = skipped; }
+void SetPresentSkipped(bool skipped) {
+    if (skipped == g_presentSkipped) return;
+    g_presentSkipped = skipped;
+    // A frame nobody will see is not drawn either: fast-forward on a software
+    // rasteriser is bound by the fill, not by the game. Its Draw code still
+    // runs whole; only the drawing operations do nothing.
+    SetDrawingSuspended(skipped);
+}
 
 void SetPresentOverlay(void (*draw)()) { g_presentOverlay = draw; }
 

@@ -32,8 +32,8 @@ constexpr int kBackBuffer = -2;
 void SetDrawTarget(int target);
 void ClearScreen();
 void PresentFrame();
-// While skipped, PresentFrame shows nothing: a frame is drawn but not shown
-// (fast-forward). The last shown picture stays.
+// While skipped, the frame's drawing operations and PresentFrame do nothing:
+// the frame is not shown (fast-forward). The last shown picture stays.
 void SetPresentSkipped(bool skipped);
 // Called by every window present after the frame is copied to the window and
 // before it is shown; draws there land on the window only, never in the

@@ -268,6 +268,26 @@ TEST_F(PlatformDrawingTest, ScreenshotIsTheLastPresentedFrame) {
     EXPECT_EQ(-1, ReadScreenPixel(0, -1, &rgb));
 }
 
+TEST_F(PlatformDrawingTest, AFrameThatIsNotShownIsNotDrawn) {
+    ClearScreen();
+    DrawBox(0, 0, 10, 10, kRed, 1);
+    PresentFrame();
+    SetPresentSkipped(true);
+    ClearScreen();
+    DrawBox(0, 0, 10, 10, kBlue, 1);
+    PresentFrame();
+    SetPresentSkipped(false);
+    EXPECT_EQ(kRed, Pixel(5, 5)) << "a skipped frame shows nothing";
+    // Presented now, the canvas still holds the last drawn frame: the
+    // skipped frame's clear and box never reached it.
+    PresentFrame();
+    EXPECT_EQ(kRed, Pixel(5, 5));
+    ClearScreen();
+    DrawBox(0, 0, 10, 10, kGreen, 1);
+    PresentFrame();
+    EXPECT_EQ(kGreen, Pixel(5, 5)) << "drawing resumes with the next shown frame";
+}
+
 TEST_F(PlatformDrawingTest, HandlesOutliveAPlatformRestart) {
     LoadCells();
     const int whole = LoadImage("graphic\\cells.png");
