@@ -121,6 +121,21 @@ void SteadyBot::Velocity(const CBullet* b, double& vx, double& vy) const {
     vy = b->speed * std::sin(a);
 }
 
+namespace {
+// Worst gap over the next `frames` frames between the ship moving by (vx, vy)
+// a frame and a body at (bx, by) flying straight on by (bvx, bvy), `reach`
+// wide; later contacts weigh less.
+double FlightGap(double bx, double by, double bvx, double bvy, double reach, double x, double y, double r, double vx,
+                 double vy, int frames) {
+    double worst = 1e300;
+    for (int k = 1; k <= frames; ++k) {
+        const double gap = std::hypot(bx + bvx * k - (x + vx * (k - 1)), by + bvy * k - (y + vy * (k - 1))) - reach - r;
+        worst = std::min(worst, gap + k * 0.5);
+    }
+    return worst;
+}
+}  // namespace
+
 // Smallest gap between the ship moving by (vx, vy) a frame and any bullet
 // or enemy body flying straight on over the next `frames` frames.
 double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, int frames) const {
@@ -136,11 +151,7 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
         }
         double bvx, bvy;
         Velocity(b, bvx, bvy);
-        for (int k = 1; k <= frames; ++k) {
-            double gap = std::hypot(b->x + bvx * k - (x + vx * (k - 1)), b->y + bvy * k - (y + vy * (k - 1))) -
-                         b->radius - r;
-            worst = std::min(worst, gap + k * 0.5);   // later contacts weigh less
-        }
+        worst = std::min(worst, FlightGap(b->x, b->y, bvx, bvy, b->radius, x, y, r, vx, vy, frames));
     });
     ForEachTask<CMover>(EnemyPool, [&](const CMover* e) {
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - e->radius - r);
@@ -151,11 +162,11 @@ double SteadyBot::Clearance(double x, double y, double r, double vx, double vy, 
         worst = std::min(worst, std::hypot(e->x - x, e->y - y) - style_.bossReach - r);
         if (!style_.bossLead) return;
         worst = std::min(worst, BodyClearance(e, e->x, e->y, style_.bossReach, x, y, r, vx, vy, frames));
-        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
+        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr) {
             for (const Boss2Option& o : b2->option)
                 if (o.active) worst = std::min(worst, BodyClearance(&o, o.x, o.y, 12, x, y, r, vx, vy, frames));
-        if (const auto* b2 = style_.seesOptions ? dynamic_cast<const Boss2*>(e) : nullptr)
             worst = std::min(worst, BeamClearance(*b2, x, y, vx, vy, frames));
+        }
     });
     return worst;
 }
@@ -196,23 +207,13 @@ double SteadyBot::GrenadeGap(const CBullet& g, double x, double y, double r, dou
     return worst;
 }
 
-double SteadyBot::BodyGap(double bx, double by, double bvx, double bvy, double reach, double x, double y, double r,
-                          double vx, double vy, int frames) const {
-    double worst = std::hypot(bx - x, by - y) - reach - r;
-    for (int k = 1; k <= frames; ++k) {
-        double gap = std::hypot(bx + bvx * k - (x + vx * (k - 1)), by + bvy * k - (y + vy * (k - 1))) - reach - r;
-        worst = std::min(worst, gap + k * 0.5);
-    }
-    return worst;
-}
-
 // A body seen a frame before flies on as it just moved; one seen first stands.
 double SteadyBot::BodyClearance(const void* key, double bx, double by, double reach, double x, double y, double r,
                                 double vx, double vy, int frames) const {
     auto it = bossBefore_.find(key);
     const double bvx = it == bossBefore_.end() ? 0 : bx - it->second.x;
     const double bvy = it == bossBefore_.end() ? 0 : by - it->second.y;
-    return BodyGap(bx, by, bvx, bvy, reach, x, y, r, vx, vy, frames);
+    return std::min(std::hypot(bx - x, by - y) - reach - r, FlightGap(bx, by, bvx, bvy, reach, x, y, r, vx, vy, frames));
 }
 
 // The fifth attack sweeps four beams from the inner options (counted as shown

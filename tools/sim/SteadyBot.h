@@ -68,9 +68,6 @@ private:
     };
     std::unordered_map<const CBullet*, Seen> before_, now_;
     std::unordered_map<const void*, Seen> bossBefore_, bossNow_;   // bosses and their options
-    // Worst gap to a body at (bx, by) moving (bvx, bvy) a frame, `reach` wide.
-    double BodyGap(double bx, double by, double bvx, double bvy, double reach, double x, double y, double r,
-                   double vx, double vy, int frames) const;
     // Worst gap to the beams boss 2 shows, turning on as they just turned.
     double BeamClearance(const Boss2& boss, double x, double y, double vx, double vy, int frames) const;
     std::unordered_map<const void*, double> turnBefore_, turnNow_;
