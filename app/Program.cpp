@@ -5,6 +5,7 @@
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/Settings.h"
+#include "core/SideSettings.h"
 #include "front/scLoad.h"
 #include "front/scScenario.h"
 #include "front/scTitle.h"
@@ -70,6 +71,8 @@ int RunProgram() {
     // Also locks global.sav for this process: a second game started in the
     // same folder plays without saving rather than write over this one's.
     BeginSaveSession();
+    LoadSideSettings();
+    SetPictureScaling(Comfort.scaling);
     // --windowed / --fullscreen hold for this start only.
     ShownFullScreen = ScreenChoice >= 0 ? ScreenChoice == 1 : FullScreen != 0;
     SetWindowedMode(!ShownFullScreen);

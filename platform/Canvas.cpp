@@ -25,6 +25,8 @@ SDL_Renderer* g_renderer = nullptr;
 // one is kept without a copy (every scene clears before it draws).
 SDL_Texture* g_target = nullptr;         // window: the frame being drawn
 SDL_Texture* g_shown = nullptr;          // window: the last presented frame
+SDL_Texture* g_sharp = nullptr;          // window: the shown frame enlarged by a whole number
+int g_sharpScale = 0;                    // g_sharp's scale (0: none made)
 SDL_Surface* g_canvas = nullptr;         // software: the frame being drawn
 SDL_Surface* g_shownSurface = nullptr;   // software: the last presented frame
 int g_renderChoice = -1;                 // SetOffscreenRendering: -1 backend default
@@ -51,7 +53,9 @@ bool CreateTargets() {
 void DestroyTargets() {
     if (g_target) SDL_DestroyTexture(g_target);
     if (g_shown) SDL_DestroyTexture(g_shown);
-    g_target = g_shown = nullptr;
+    if (g_sharp) SDL_DestroyTexture(g_sharp);
+    g_target = g_shown = g_sharp = nullptr;
+    g_sharpScale = 0;
 }
 
 bool ProbeSubtract() {
@@ -113,6 +117,36 @@ bool ReadShown(const SDL_Rect& rect, void* pixels, int pitch) {
 bool g_presentSkipped = false;
 void (*g_presentOverlay)() = nullptr;
 
+// The shown frame ready to be stretched into box: a whole-number scale goes
+// straight with nearest pixels; any other is first enlarged by a whole number
+// with nearest pixels and then smoothed down to the box, so pixel edges stay
+// sharp and no column comes out wider than its neighbours.
+SDL_Texture* SharpPicture(const LetterboxRect& box) {
+    const bool wholeScale = box.w % kScreenWidth == 0 && box.w * kScreenHeight == box.h * kScreenWidth;
+    const int k = SharpPrescale(box.w);
+    if (wholeScale || k == 1) {
+        SDL_SetTextureScaleMode(g_shown, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        return g_shown;
+    }
+    if (k != g_sharpScale) {
+        if (g_sharp) SDL_DestroyTexture(g_sharp);
+        g_sharp = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth * k,
+                                    kScreenHeight * k);
+        g_sharpScale = g_sharp ? k : 0;
+        if (!g_sharp) {   // too large for this renderer: smooth the whole way
+            SDL_SetTextureScaleMode(g_shown, SDL_ScaleModeLinear);
+            return g_shown;
+        }
+        SDL_SetTextureBlendMode(g_sharp, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(g_sharp, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(g_renderer, g_sharp);
+    SDL_SetTextureScaleMode(g_shown, SDL_ScaleModeNearest);
+    SDL_RenderCopy(g_renderer, g_shown, nullptr, nullptr);
+    SDL_SetRenderTarget(g_renderer, nullptr);
+    return g_sharp;
+}
+
 void PresentToWindow() {
     std::swap(g_target, g_shown);
     SDL_SetRenderTarget(g_renderer, nullptr);
@@ -120,14 +154,12 @@ void PresentToWindow() {
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(g_renderer, &outW, &outH);
-    const LetterboxRect box = ComputeLetterbox(outW, outH);
+    const LetterboxRect box = WindowLetterbox(outW, outH);
     // Bars only when the picture leaves some: a software rasteriser would
     // fill the whole window for nothing.
     if (box.x != 0 || box.y != 0 || box.w != outW || box.h != outH) SDL_RenderClear(g_renderer);
-    const bool wholeScale = box.w % kScreenWidth == 0 && box.w * kScreenHeight == box.h * kScreenWidth;
-    SDL_SetTextureScaleMode(g_shown, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopy(g_renderer, g_shown, nullptr, &dst);
+    SDL_RenderCopy(g_renderer, SharpPicture(box), nullptr, &dst);
     // Drawn on the window only: never part of the picture SaveScreenPng reads.
     if (g_presentOverlay) g_presentOverlay();
     SDL_RenderPresent(g_renderer);

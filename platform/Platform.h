@@ -15,6 +15,13 @@ void SetArchiveExtension(const char* ext);
 void SetWaitVSync(bool on);
 void SetWindowedMode(bool windowed);
 int SetScreenMode(int w, int h, int bits, int hz);
+// How the 640x480 picture fills the window or the screen, its shape always
+// kept: as large as fits (any factor: whole-number enlargement with sharp
+// pixels, then a smooth step to the final size), whole-number factors only
+// (black bars), or a window of 1, 2 or 3 times the picture (full screen then
+// fits as ScaleFit does).
+enum PictureScaling { ScaleFit = 0, ScaleWhole = 1, ScaleWindow1 = 2, ScaleWindow2 = 3, ScaleWindow3 = 4 };
+void SetPictureScaling(int mode);
 // Root folder of the asset tree. Default: "<directory of the executable>/data";
 // an installed game points it at its shared data folder.
 void SetAssetRoot(const char* dir);

@@ -7,28 +7,49 @@
 #include "platform/Window.h"
 #include "tests/platform/PlatformFixture.h"
 
-TEST(PlatformLetterbox, WholeNumberScalingWithBars) {
+TEST(PlatformLetterbox, FitAndWholeNumberScaling) {
     struct Case {
         int outW, outH;
+        bool wholeOnly;
         LetterboxRect expected;
     };
     const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},
-        {1920, 1080, {320, 60, 1280, 960}},    // 2x; 3x would not fit the height
-        {1280, 960, {0, 0, 1280, 960}},
-        {1000, 1000, {180, 260, 640, 480}},
-        {800, 480, {80, 0, 640, 480}},
-        {2560, 1440, {320, 0, 1920, 1440}},    // 3x
-        {320, 480, {0, 120, 320, 240}},         // smaller than the picture: shrunk, shape kept
-        {640, 240, {160, 0, 320, 240}},
-        {0, 0, {0, 0, 1, 1}},
+        {640, 480, true, {0, 0, 640, 480}},
+        {1920, 1080, true, {320, 60, 1280, 960}},    // 2x; 3x would not fit the height
+        {1280, 960, true, {0, 0, 1280, 960}},
+        {1000, 1000, true, {180, 260, 640, 480}},
+        {800, 480, true, {80, 0, 640, 480}},
+        {2560, 1440, true, {320, 0, 1920, 1440}},    // 3x
+        {320, 480, true, {0, 120, 320, 240}},         // smaller than the picture: shrunk, shape kept
+        {640, 240, true, {160, 0, 320, 240}},
+        {0, 0, true, {0, 0, 1, 1}},
+        // Fit: the full height of a wide screen, the full width of a tall one.
+        {1366, 768, false, {171, 0, 1024, 768}},
+        {1920, 1080, false, {240, 0, 1440, 1080}},
+        {1280, 960, false, {0, 0, 1280, 960}},
+        {1000, 1000, false, {0, 125, 1000, 750}},
+        {320, 480, false, {0, 120, 320, 240}},
+        {0, 0, false, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
-        const LetterboxRect r = ComputeLetterbox(c.outW, c.outH);
-        EXPECT_EQ(c.expected.x, r.x) << c.outW << "x" << c.outH;
-        EXPECT_EQ(c.expected.y, r.y) << c.outW << "x" << c.outH;
-        EXPECT_EQ(c.expected.w, r.w) << c.outW << "x" << c.outH;
-        EXPECT_EQ(c.expected.h, r.h) << c.outW << "x" << c.outH;
+        const LetterboxRect r = ComputeLetterbox(c.outW, c.outH, c.wholeOnly);
+        const std::string what = std::to_string(c.outW) + "x" + std::to_string(c.outH) + (c.wholeOnly ? " whole" : " fit");
+        EXPECT_EQ(c.expected.x, r.x) << what;
+        EXPECT_EQ(c.expected.y, r.y) << what;
+        EXPECT_EQ(c.expected.w, r.w) << what;
+        EXPECT_EQ(c.expected.h, r.h) << what;
+    }
+}
+
+TEST(PlatformLetterbox, SharpPrescaleOnlyEverShrinksAfterwards) {
+    const struct {
+        int boxW, scale;
+    } cases[] = {{320, 1}, {640, 1}, {641, 2}, {1024, 2}, {1280, 2}, {1440, 3}, {3840, 6}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.scale, SharpPrescale(c.boxW)) << c.boxW;
+        if (c.boxW >= 640) {
+            EXPECT_GE(640 * SharpPrescale(c.boxW), c.boxW) << c.boxW;
+        }
     }
 }
 
