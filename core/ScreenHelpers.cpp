@@ -57,6 +57,19 @@ bool AnyPressed(int mask) {
     return false;
 }
 
+int MenuPresses(int& kept, int cursor, int mask) {
+    int now = 0;
+    for (int bit = 1; bit <= mask; bit <<= 1)
+        if ((mask & bit) && Pressed(bit)) now |= bit;
+    if (!CursorAtRest(cursor)) {
+        kept |= now;
+        return 0;
+    }
+    now |= kept;
+    kept = 0;
+    return now;
+}
+
 int GlyphCell(char ch) {
     if (ch >= '1' && ch <= '9') return ch - '1';
     switch (ch) {

@@ -39,6 +39,15 @@ CursorSpan CursorPosition(int c);
 // button tested on its own, so one already held does not hide another).
 bool AnyPressed(int mask);
 
+// The buttons that skip or hurry a screen outside play: confirm, bomb (back),
+// slow, A, S, Space and Esc.
+constexpr int kHurryButtons = 0x0010 | 0x0020 | 0x0080 | 0x0100 | 0x0400 | 0x0800 | 0x1000;
+
+// Presses of `mask` for a menu with an animated cursor. A press made while
+// the cursor glides is kept in `kept` and handed out on the first frame the
+// cursor rests, so a quick second tap is not lost. Call once a frame.
+int MenuPresses(int& kept, int cursor, int mask);
+
 // Cell of ScoreNumberImages for a character of DrawGlyphText, -1 for none;
 // the HUD's SmallScoreNumberImages share the layout.
 int GlyphCell(char ch);

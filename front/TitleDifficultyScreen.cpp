@@ -23,16 +23,16 @@ DifficultyPictures& Pics() {
 
 void scTitle::DifficultyLogic() {
     if (screenFrames >= DifficultyInputFrame) {
-        const bool rest = CursorAtRest(subCursor);
-        if (Pressed(BtnShot) && rest) {
+        const int press = MenuPresses(keptPresses, subCursor, BtnShot | BtnUp | BtnDown);
+        if (press & BtnShot) {
             PlaySe(SeSelect);
             Difficulty = subCursor / 100;
             NextScene = SceneGameFromTitle;
             Finished = true;
-        } else if (Pressed(BtnUp) && rest && subCursor != 0) {
+        } else if ((press & BtnUp) && subCursor != 0) {
             PlaySe(SeCursor);
             StartCursorUp(subCursor);
-        } else if (Pressed(BtnDown) && rest && subCursor != 200) {
+        } else if ((press & BtnDown) && subCursor != 200) {
             PlaySe(SeCursor);
             StartCursorDown(subCursor);
         } else if (Pressed(BtnEsc)) {

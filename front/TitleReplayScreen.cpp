@@ -21,19 +21,19 @@ ReplayPictures& Pics() {
 
 void scTitle::ReplayLogic() {
     if (screenFrames >= SubScreenInputFrame) {
-        const bool rest = CursorAtRest(subCursor);
+        const int press = MenuPresses(keptPresses, subCursor, BtnShot | BtnUp | BtnDown);
         const int slot = subCursor / 100;
-        if (Pressed(BtnShot) && rest && !ReplaySlots[slot].Empty()) {
+        if ((press & BtnShot) && !ReplaySlots[slot].Empty()) {
             const ReplaySlot& r = ReplaySlots[slot];
             PlaySe(SeSelect);
             if (r.difficultyCode >= 1 && r.difficultyCode <= 3) Difficulty = r.difficultyCode - 1;
             NextScene = r.stage2Start == 1 ? SceneGameStage2 : SceneGameFromTitle;
             PlaybackSlot = slot + 1;
             Finished = true;
-        } else if (Pressed(BtnUp) && rest && subCursor != 0) {
+        } else if ((press & BtnUp) && subCursor != 0) {
             PlaySe(SeCursor);
             StartCursorUp(subCursor);
-        } else if (Pressed(BtnDown) && rest && subCursor != 400) {
+        } else if ((press & BtnDown) && subCursor != 400) {
             PlaySe(SeCursor);
             StartCursorDown(subCursor);
         } else if (Pressed(BtnEsc) || Pressed(BtnBomb)) {

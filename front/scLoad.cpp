@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "core/ScreenHelpers.h"
+#include "core/Settings.h"
 #include "platform/Platform.h"
 
 void (*scLoad::LoadPictures)() = &LoadImages;
@@ -36,6 +38,10 @@ void scLoad::SetSceneFade(uint32_t c) {
 }
 
 void scLoad::Update() {
+    if (!skipping && StorySeen == 1 && logoFrames > 0 && AnyPressed(kHurryButtons)) {
+        skipping = true;
+        if (logoFrames < 119) logoFrames = 119;
+    }
     const uint32_t before = logoFrames;
     logoFrames += 1;
     if (before == 249) {
@@ -73,6 +79,10 @@ void scLoad::Update() {
             Finished = true;
         }
         logoFrames = FramesAfterLoading(GetTimeMs() - start);
+    }
+    // Skipping: the pictures are in, so the scene ends with the next frame.
+    if (skipping && logoFrames >= 120 && logoFrames < 249 && !Finished) {
+        logoFrames = 249;
     }
 
     SetBlendMode(BlendNone, 255);

@@ -9,6 +9,9 @@
 class scLoad : public Scene {
 public:
     uint32_t logoFrames = 0;
+    // Once the story has been seen a press skips the logo: the pictures are
+    // loaded on the next frame and the scene ends right after.
+    bool skipping = false;
 
     scLoad();
     void Update() override;

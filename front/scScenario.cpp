@@ -93,7 +93,9 @@ void scScenario::Update() {
         WriteSave();
         Finished = true;
     }
-    if (StorySeen == 1 && AnyPressed(kSkipButtons) && fade >= 0) {
+    // Held counts for the three the hint names, so a key still held from
+    // skipping the logo carries on through the story.
+    if (StorySeen == 1 && (AnyPressed(kSkipButtons) || Held(BtnA | BtnS | BtnSpace)) && fade >= 0) {
         PlaySe(SeSelect);
         StartClosingFade();
     }
@@ -104,6 +106,10 @@ void scScenario::Update() {
     else if (fade < 0) SetBlendMode(BlendAlpha, -fade * 255 / 50);
     DrawImage(0, 0, GetImage(MainPicture()), 1);
     if (DrawStoryText(580 - storyFrames) < 0 && fade >= 0) StartClosingFade();
+    if (StorySeen == 1) {
+        DrawReadingText(23, 451, "hold A, S or Space to skip", GetColor(0, 0, 0), 18);
+        DrawReadingText(22, 450, "hold A, S or Space to skip", GetColor(255, 255, 255), 18);
+    }
 
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);

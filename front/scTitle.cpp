@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Assets.h"
+#include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "platform/Platform.h"
 
@@ -24,7 +25,7 @@ void scTitle::Update() {
     screenFrames += 1;
     if (screen != TitleMain && screenFrames == -1) screen = TitleMain;
 
-    switch (screen) {
+    if (!HurryOpening()) switch (screen) {
         case TitleMain: MainMenuLogic(); break;
         case TitleScores: ScoreLogic(); break;
         case TitleReplays: ReplayLogic(); break;
@@ -44,6 +45,20 @@ void scTitle::Update() {
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);
     PresentFrame();
+}
+
+bool scTitle::HurryOpening() {
+    if (!AnyPressed(kHurryButtons | BtnUp | BtnDown | BtnLeft | BtnRight)) return false;
+    if (screen == TitleMain) {
+        if (titleFrames > IntroFrames) return false;
+        titleFrames = IntroFrames + 1;
+        return true;
+    }
+    // The opening frame itself sets the screen up; closings play out.
+    const int inputFrame = screen == TitleDifficulty ? DifficultyInputFrame : SubScreenInputFrame;
+    if (screenFrames < 2 || screenFrames >= inputFrame - 1) return false;
+    screenFrames = inputFrame - 1;
+    return true;
 }
 
 int scTitle::PanelTime() const { return screenFrames >= 0 ? screenFrames : -2 * screenFrames; }

@@ -22,6 +22,7 @@ public:
     int32_t screenFrames = 0;  // negative: closing; back to the main menu at -1
     double spin = 0;           // the gears' angle in radians
     int32_t screen = TitleMain;
+    int keptPresses = 0;       // menu presses made while a cursor glided
 
     scTitle();
     void Update() override;
@@ -33,6 +34,10 @@ public:
     static constexpr int DifficultyInputFrame = 81;
 
 private:
+    // A press during the intro or a screen's opening animation jumps to its
+    // end; true when it did (the press does nothing more).
+    bool HurryOpening();
+
     // Main menu (TitleMainMenu.cpp); the title drawing is shared by all screens.
     void MainMenuLogic();
     void DrawMainMenu();

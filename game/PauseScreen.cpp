@@ -44,34 +44,33 @@ void scGame::PauseFrame() {
     pauseCount += 1;
     if (pauseCount > kInputAfter) {
         const bool rest = CursorAtRest(pauseCursor);
-        if (Pressed(BtnShot)) {
+        // Taps made while the cursor glides are kept for when it rests.
+        const int press = MenuPresses(menuKept, pauseCursor, BtnShot | BtnUp | BtnDown);
+        if (press & BtnShot) {
             PlaySe(SeSelect);
-            // Moving between two items, fire only sounds.
-            if (rest) {
-                switch (pauseCursor / 100) {
-                    case 0:
-                        pauseCount = kResume;
-                        break;
-                    case 1:
-                        // A fresh run from the start of the stage; stage 2
-                        // (and the ending) restart as a run from stage 2.
-                        Finished = true;
-                        NextScene = stage == 1 ? SceneGame : SceneGameStage2;
-                        break;
-                    case 2:
-                        Finished = true;
-                        NextScene = SceneTitle;
-                        break;
-                    default:
-                        Finished = true;
-                        NextScene = SceneExit;
-                        break;
-                }
+            switch (pauseCursor / 100) {
+                case 0:
+                    pauseCount = kResume;
+                    break;
+                case 1:
+                    // A fresh run from the start of the stage; stage 2
+                    // (and the ending) restart as a run from stage 2.
+                    Finished = true;
+                    NextScene = stage == 1 ? SceneGame : SceneGameStage2;
+                    break;
+                case 2:
+                    Finished = true;
+                    NextScene = SceneTitle;
+                    break;
+                default:
+                    Finished = true;
+                    NextScene = SceneExit;
+                    break;
             }
-        } else if (Held(BtnUp) && rest && pauseCursor != 0) {
+        } else if (((press & BtnUp) || Held(BtnUp)) && rest && pauseCursor != 0) {
             PlaySe(SeCursor);
             StartCursorUp(pauseCursor);
-        } else if (Held(BtnDown) && rest && pauseCursor != 300) {
+        } else if (((press & BtnDown) || Held(BtnDown)) && rest && pauseCursor != 300) {
             PlaySe(SeCursor);
             StartCursorDown(pauseCursor);
         } else if (Pressed(BtnPause) || Pressed(BtnEsc)) {

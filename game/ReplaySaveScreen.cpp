@@ -51,14 +51,14 @@ void scGame::ReplaySaveFrame() {
     PresentFrame();
 
     if (stageFrame >= kInputFrom && stageFrame < kSaved) {
-        const bool rest = CursorAtRest(menuCursor);
-        if (Pressed(BtnShot) && rest) {
+        const int press = MenuPresses(menuKept, menuCursor, BtnShot | BtnUp | BtnDown);
+        if (press & BtnShot) {
             SaveReplay(menuCursor / 100);
             stageFrame = kSaved;
-        } else if (Pressed(BtnUp) && rest && menuCursor != 0) {
+        } else if ((press & BtnUp) && menuCursor != 0) {
             PlaySe(SeCursor);
             StartCursorUp(menuCursor);
-        } else if (Pressed(BtnDown) && rest && menuCursor != 100 * (kSlots - 1)) {
+        } else if ((press & BtnDown) && menuCursor != 100 * (kSlots - 1)) {
             PlaySe(SeCursor);
             StartCursorDown(menuCursor);
         } else if (Pressed(BtnEsc)) {

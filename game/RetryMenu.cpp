@@ -31,8 +31,8 @@ void scGame::RetryMenuFrame() {
     PresentFrame();
 
     if (stageFrame >= kInputFrom && stageFrame < kPathA) {
-        const bool rest = CursorAtRest(menuCursor);
-        if (Pressed(BtnShot) && rest) {
+        const int press = MenuPresses(menuKept, menuCursor, BtnShot | BtnUp | BtnDown);
+        if (press & BtnShot) {
             PlaySe(SeSelect);
             // The title needs no fade: the scene ends with this frame.
             if (menuCursor == 100) {
@@ -40,10 +40,10 @@ void scGame::RetryMenuFrame() {
                 NextScene = SceneTitle;
             }
             stageFrame = kPathB;
-        } else if (Pressed(BtnUp) && rest && menuCursor != 0) {
+        } else if ((press & BtnUp) && menuCursor != 0) {
             PlaySe(SeCursor);
             StartCursorUp(menuCursor);
-        } else if (Pressed(BtnDown) && rest && menuCursor != 100) {
+        } else if ((press & BtnDown) && menuCursor != 100) {
             PlaySe(SeCursor);
             StartCursorDown(menuCursor);
         } else if (mode == ModeRetryMenu && Pressed(BtnEsc)) {

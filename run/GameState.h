@@ -58,6 +58,9 @@ public:
     int32_t replayFrame = -1;
     int32_t pauseCount = 0;
     int32_t pauseCursor = 0;
+    // Menu presses made while a cursor glided, acted on when it rests. Only
+    // the unrecorded menus use it; it is no part of the run.
+    int32_t menuKept = 0;
     int32_t bossHpMax = -1, bossHp = -1;
     int32_t bossTimeLeft = -1, bossTimeLimit = -1;
     std::vector<int32_t> seedLog;

@@ -87,3 +87,24 @@ TEST_F(LogoScene, LoadsItsOwnLetterSheet) {
     EXPECT_EQ(before + 12, LoadCounter) << "the twelve letters count as loads";
     EXPECT_NE(0, PresentedByImages[0]);
 }
+
+TEST_F(LogoScene, APressSkipsTheLogoOnceTheStoryHasBeenSeen) {
+    struct Case {
+        int storySeen, pressFrame, frames;
+    };
+    // Before the load the press brings it forward; either way the scene ends
+    // on the frame after the pictures are in. Never on a first start.
+    const Case cases[] = {{1, 10, 11}, {1, 119, 120}, {1, 150, 151}, {0, 10, 250}};
+    for (const Case& c : cases) {
+        StorySeen = c.storySeen;
+        g_loads = 0;
+        NextScene = SceneLogo;
+        scLoad logo;
+        for (int f = 1; f < c.pressFrame; ++f) Frame(logo);
+        Frame(logo, BtnShot);
+        const int frames = c.pressFrame + RunToEnd(logo, 400);
+        EXPECT_EQ(c.frames, frames) << c.storySeen << " " << c.pressFrame;
+        EXPECT_EQ(1, g_loads) << "the pictures are loaded whatever happens";
+        EXPECT_EQ(SceneStory, NextScene);
+    }
+}

@@ -146,3 +146,13 @@ TEST_F(StoryScene, ASkipDuringTheClosingFadeIsIgnored) {
     EXPECT_EQ(-30, story.fade);
     EXPECT_EQ(29, RunToEnd(story, 100));   // still ends at frame 149
 }
+
+TEST_F(StoryScene, AHintNamedKeyHeldFromTheLogoSkipsOnceSeen) {
+    for (int seen : {0, 1}) {
+        StorySeen = seen;
+        scScenario story;
+        Frame(story, BtnSpace);   // held since before the scene began
+        Frame(story, BtnSpace);
+        EXPECT_EQ(seen == 1, story.fade < 0) << seen;
+    }
+}

@@ -5,19 +5,65 @@
 
 using Effects = std::set<int>;
 
-TEST_F(TitleSceneTest, NoInputDuringTheIntro) {
-    const int buttons[] = {BtnDown, BtnShot, BtnUp, BtnShot | BtnDown};
-    for (int f = 1; f <= 250; ++f) {
-        // Buttons pressed afresh every other frame, shot on frame 250 itself.
-        EXPECT_EQ(Effects{}, Step(f % 2 ? 0 : buttons[(f / 2) % 4])) << f;
-    }
+TEST_F(TitleSceneTest, IntroPlaysWhileNobodyPresses) {
+    // Keys that are neither confirm, back nor a direction do not hurry it.
+    for (int f = 1; f <= 250; ++f) EXPECT_EQ(Effects{}, Step(f % 2 ? 0 : BtnC | BtnD | BtnPause)) << f;
     EXPECT_EQ(250u, title->titleFrames);
     EXPECT_EQ(0, title->mainCursor);
     EXPECT_EQ(TitleMain, title->screen);
-    EXPECT_FALSE(title->Finished);
     EXPECT_EQ(Effects{SeCursor}, Step(BtnDown)) << "frame 251 takes input";
-    EXPECT_EQ(TitleMain, title->screen);
     EXPECT_EQ(1, title->mainCursor);
+}
+
+TEST_F(TitleSceneTest, APressJumpsToTheEndOfTheIntroAndDoesNothingMore) {
+    for (int button : {BtnShot, BtnBomb, BtnDown, BtnSpace, BtnEsc}) {
+        title = std::make_unique<scTitle>();
+        Idle(30);
+        EXPECT_EQ(Effects{}, Step(button)) << button;
+        EXPECT_EQ(scTitle::IntroFrames + 1, title->titleFrames) << button;
+        EXPECT_EQ(0, title->mainCursor);
+        EXPECT_EQ(TitleMain, title->screen);
+        Step();
+        EXPECT_EQ(Effects{SeSelect}, Step(BtnShot)) << "the menu takes input at once";
+        EXPECT_EQ(TitleDifficulty, title->screen);
+    }
+}
+
+TEST_F(TitleSceneTest, APressSkipsASubScreensOpening) {
+    struct Case {
+        int item, inputFrame;
+    };
+    for (const Case c : {Case{0, scTitle::DifficultyInputFrame}, Case{1, scTitle::SubScreenInputFrame},
+                         Case{2, scTitle::SubScreenInputFrame}, Case{3, scTitle::SubScreenInputFrame}}) {
+        title = std::make_unique<scTitle>();
+        PassIntro();
+        for (int i = 0; i < c.item; ++i) Tap(BtnDown);
+        Step(BtnShot);
+        Idle(5);
+        EXPECT_EQ(Effects{}, Step(BtnRight)) << c.item;
+        EXPECT_EQ(c.inputFrame - 1, title->screenFrames) << c.item;
+        Step();
+        EXPECT_EQ(c.inputFrame, title->screenFrames) << c.item << ": the screen takes input from here";
+    }
+}
+
+TEST_F(TitleSceneTest, ATapDuringTheCursorsGlideIsActedOnWhenItRests) {
+    Open(0);
+    Tap(BtnDown);                      // N -> H starts gliding
+    ASSERT_FALSE(CursorAtRest(title->subCursor));
+    EXPECT_EQ(Effects{}, Tap(BtnDown)) << "kept, not lost";
+    Settle();
+    EXPECT_EQ(100, title->subCursor);
+    Step();                            // acted on at rest
+    Settle();
+    EXPECT_EQ(200, title->subCursor);
+    Tap(BtnUp);
+    EXPECT_EQ(Effects{}, Tap(BtnShot));   // confirm while gliding: kept
+    EXPECT_FALSE(title->Finished);
+    Settle();
+    EXPECT_EQ(Effects{SeSelect}, Step());
+    EXPECT_TRUE(title->Finished);
+    EXPECT_EQ(1, Difficulty);
 }
 
 TEST_F(TitleSceneTest, MainMenuWrapsAndExits) {
@@ -175,6 +221,7 @@ TEST_F(TitleSceneTest, DifficultyChoiceStartsARun) {
 TEST_F(TitleSceneTest, DifficultyEscReturnsToTheMenu) {
     Open(0);
     EXPECT_EQ(Effects{SeCancel}, Step(BtnEsc));
+
     EXPECT_EQ(-40, title->screenFrames);
     Idle(38);
     EXPECT_EQ(TitleDifficulty, title->screen);
