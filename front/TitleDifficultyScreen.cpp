@@ -35,7 +35,7 @@ void scTitle::DifficultyLogic() {
         } else if ((press & BtnDown) && subCursor != 200) {
             PlaySe(SeCursor);
             StartCursorDown(subCursor);
-        } else if (Pressed(BtnEsc)) {
+        } else if (Pressed(BtnEsc) || Pressed(BtnBomb)) {
             PlaySe(SeCancel);
             screenFrames = -40;
         }

@@ -73,7 +73,7 @@ void scGame::PauseFrame() {
         } else if (((press & BtnDown) || Held(BtnDown)) && rest && pauseCursor != 300) {
             PlaySe(SeCursor);
             StartCursorDown(pauseCursor);
-        } else if (Pressed(BtnPause) || Pressed(BtnEsc)) {
+        } else if (Pressed(BtnPause) || Pressed(BtnEsc) || Pressed(BtnBomb)) {
             PlaySe(SeCancel);
             pauseCount = kResume;
         }

@@ -61,7 +61,7 @@ void scGame::ReplaySaveFrame() {
         } else if ((press & BtnDown) && menuCursor != 100 * (kSlots - 1)) {
             PlaySe(SeCursor);
             StartCursorDown(menuCursor);
-        } else if (Pressed(BtnEsc)) {
+        } else if (Pressed(BtnEsc) || Pressed(BtnBomb)) {
             PlaySe(SeCancel);
             stageFrame = kPathB;
         }

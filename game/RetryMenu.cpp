@@ -46,7 +46,7 @@ void scGame::RetryMenuFrame() {
         } else if ((press & BtnDown) && menuCursor != 100) {
             PlaySe(SeCursor);
             StartCursorDown(menuCursor);
-        } else if (mode == ModeRetryMenu && Pressed(BtnEsc)) {
+        } else if (mode == ModeRetryMenu && (Pressed(BtnEsc) || Pressed(BtnBomb))) {
             PlaySe(SeCancel);
             stageFrame = kPathA;
         }

@@ -221,7 +221,10 @@ TEST_F(TitleSceneTest, DifficultyChoiceStartsARun) {
 TEST_F(TitleSceneTest, DifficultyEscReturnsToTheMenu) {
     Open(0);
     EXPECT_EQ(Effects{SeCancel}, Step(BtnEsc));
-
+    EXPECT_EQ(-40, title->screenFrames);
+    title = std::make_unique<scTitle>();
+    Open(0);
+    EXPECT_EQ(Effects{SeCancel}, Step(BtnBomb)) << "X goes back too";
     EXPECT_EQ(-40, title->screenFrames);
     Idle(38);
     EXPECT_EQ(TitleDifficulty, title->screen);

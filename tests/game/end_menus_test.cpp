@@ -108,15 +108,16 @@ TEST_F(ReplaySaveScreen, CursorStaysWithinTheFiveSlots) {
     EXPECT_FALSE(ReplaySlots[4].Empty());
 }
 
-TEST_F(ReplaySaveScreen, EscReturnsToTheScreenItCameFrom) {
+TEST_F(ReplaySaveScreen, EscOrXReturnsToTheScreenItCameFrom) {
     struct Case {
-        int from, to;
+        int from, to, button;
     };
-    for (const Case& c : {Case{ModeSaveAfterGameOver, ModeGameOverAgain}, Case{ModeSaveAfterClear, ModeClearAgain}}) {
+    for (const Case& c : {Case{ModeSaveAfterGameOver, ModeGameOverAgain, BtnEsc}, Case{ModeSaveAfterClear, ModeClearAgain, BtnEsc},
+                          Case{ModeSaveAfterGameOver, ModeGameOverAgain, BtnBomb}}) {
         NewGame();
         EnterMode(c.from);
         RunTo(51);
-        Frame(BtnEsc);
+        Frame(c.button);
         EXPECT_EQ(game->stageFrame, kPathB);
         Frames(kChoiceFadeFrames);
         EXPECT_EQ(game->mode, c.to);
@@ -162,13 +163,16 @@ TEST_F(RetryMenu, TitleEndsTheSceneAtOnce) {
 }
 
 TEST_F(RetryMenu, EscGoesBackOnlyFromTheMenuReachedFromTheGameOver) {
-    EnterMode(ModeRetryMenu);
-    RunTo(51);
-    Frame(BtnEsc);
-    EXPECT_EQ(game->stageFrame, kPathA);
-    Frames(kChoiceFadeFrames);
-    EXPECT_EQ(game->mode, ModeGameOverAgain);
-    EXPECT_EQ(game->stageFrame, 0);
+    for (int button : {BtnEsc, BtnBomb}) {
+        NewGame();
+        EnterMode(ModeRetryMenu);
+        RunTo(51);
+        Frame(button);
+        EXPECT_EQ(game->stageFrame, kPathA) << button;
+        Frames(kChoiceFadeFrames);
+        EXPECT_EQ(game->mode, ModeGameOverAgain);
+        EXPECT_EQ(game->stageFrame, 0);
+    }
 
     NewGame();
     EnterMode(ModeRetryMenuAfterSave);
@@ -257,7 +261,7 @@ TEST_F(PauseMenu, ResumeLetsTwoMoreFramesPassUnrecorded) {
     struct Case {
         int buttons;
     };
-    for (const Case& c : {Case{BtnShot}, Case{BtnPause}, Case{BtnEsc}}) {
+    for (const Case& c : {Case{BtnShot}, Case{BtnPause}, Case{BtnEsc}, Case{BtnBomb}}) {
         NewGame();
         game->stageFrame = 100;
         OpenPause();
@@ -284,13 +288,24 @@ TEST_F(PauseMenu, FirstTenFramesIgnoreInput) {
     EXPECT_FALSE(game->Finished);
 }
 
-TEST_F(PauseMenu, FireWhileTheCursorGlidesOnlySounds) {
+TEST_F(PauseMenu, TapsWhileTheCursorGlidesAreActedOnWhenItRests) {
     OpenPause();
     Frame(BtnDown);
     ASSERT_FALSE(CursorAtRest(game->pauseCursor));
-    Frame(BtnShot);
-    EXPECT_GT(game->pauseCount, 0);
+    Frame();
+    Frame(BtnDown);   // a second quick tap: kept
+    Frame();
+    while (!CursorAtRest(game->pauseCursor)) Frame();
+    Frame();
+    while (!CursorAtRest(game->pauseCursor)) Frame();
+    EXPECT_EQ(game->pauseCursor, 200) << "two taps, two items";
+    Frame(BtnUp);
+    Frame(BtnShot);   // confirm while gliding: not lost, acted on at rest
     EXPECT_FALSE(game->Finished);
+    while (!game->Finished && !CursorAtRest(game->pauseCursor)) Frame();
+    Frame();
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(NextScene, game->stage == 1 ? SceneGame : SceneGameStage2) << "retry, the item it came to rest on";
 }
 
 TEST_F(PauseMenu, HeldDownRepeatsEvery25Frames) {
