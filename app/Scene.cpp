@@ -9,6 +9,7 @@
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/SideSettings.h"
 #include "platform/Platform.h"
 
 int NextScene = SceneLogo;
@@ -46,7 +47,7 @@ void FPS::Wait() {
 }
 
 void FPS::Draw(int x, int y) {
-    if (measured == 0) return;
+    if (measured == 0 || !Comfort.showFps) return;
     std::snprintf(text, sizeof text, "%4.1f", static_cast<double>(measured));
     DrawTextWithFont(x, y, text, GetColor(255, 255, 255), font, 0);
 }

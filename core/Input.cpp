@@ -1,6 +1,7 @@
 #include "core/Input.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -25,6 +26,9 @@ void ResetKeyConfig() {
         Input.config.padNumber[b] = 0;
         Input.config.keyCode[b] = kDefaultKeys[b];
     }
+    // Pause sits on the pad's Start button, where players look for it (the
+    // right-stick press is easily pressed by accident); Space takes the stick.
+    std::swap(Input.config.padBit[IndexPause], Input.config.padBit[IndexSpace]);
 }
 
 void UpdateInput() {

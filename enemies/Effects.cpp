@@ -5,6 +5,7 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "core/SideSettings.h"
 #include "platform/Platform.h"
 #include "run/GameState.h"
 
@@ -131,7 +132,7 @@ void CGrenadeEffect::Draw() {
     static ImageSlot& img = Image("graphic\\bullet\\light1.png");
     int t = frameCount;
     SetFilterMode(1);
-    SetBlendMode(BlendAdd, 90 - 10 * t);
+    SetBlendMode(BlendAdd, FlashStrength(90 - 10 * t));
     DrawCentred(img, x, y, (t + 13) * 0.3 + 0.1, 0);
     ResetDrawState();
 }
@@ -249,7 +250,7 @@ void CMyEffect::Draw() {
     static ImageSlot& gear300 = Image("graphic\\system\\gear\\gear300.png");
     static ImageSlot& gear250 = Image("graphic\\system\\gear\\gear250.png");
     int t = frameCount;
-    SetBlendMode(BlendAdd, 255 - 10 * t);
+    SetBlendMode(BlendAdd, kind == 1 ? FlashStrength(255 - 10 * t) : 255 - 10 * t);
     SetFilterMode(1);
     if (kind == 1) {
         DrawCentred(flash, x, y, 0.5 * t + 0.5, Radians(heading));

@@ -1,209 +1,253 @@
-// The configuration screen: screen mode, the pad buttons of shot, bomb and
-// slow, and the two volumes.
+// The configuration screen: screen mode and scaling, volumes, the comfort
+// options, and the key and pad button of every action. Values change at once
+// (so they can be heard and seen); leaving saves them, the pause button
+// cancels back to how they were when the screen opened.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/Assets.h"
+#include "core/Faces.h"
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
 #include "core/Settings.h"
+#include "core/SideSettings.h"
 #include "front/scTitle.h"
 #include "platform/Platform.h"
 
-int ConfigPending[6];
-int ConfigVolumesOnOpen[2];
+const int ConfigActionIndex[8] = {IndexUp, IndexDown, IndexLeft, IndexRight, IndexShot, IndexBomb, IndexSlow, IndexPause};
+ConfigPageState ConfigPage;
 
 namespace {
-// The key configuration in force when the screen opened. The screen resets
-// the configuration so that each pad button reads as its own number; a
-// cancel puts the player's bindings back instead of leaving the defaults.
+// The key configuration in force when the screen opened, for a cancel.
 KeyConfig KeysOnOpen;
+constexpr int kEscCode = 1;   // Esc stops listening; it is never bound
 
-constexpr int kPadRowButton[3] = {IndexShot, IndexBomb, IndexSlow};
-// Buttons that can be given to a pad row, in the order they are looked at.
-constexpr int kAssignable[8] = {BtnShot, BtnBomb, BtnC, BtnA, BtnS, BtnD, BtnSlow, BtnSpace};
-
-struct ConfigPictures {
-    ImageSlot& sprite = Image("graphic\\system\\Config\\Sprite.png");
-    ImageSlot& back = Image("graphic\\system\\Config\\BackSprite.png");
-    ImageSlot& gear = Image("graphic\\system\\gear\\gear40.png");
+const char* const kRowNames[ConfigRowCount] = {
+    "Screen", "Scaling", "Music volume", "Effect volume", "Screen shake", "Flashes", "Backdrop dimmed", "Frame rate",
+    "Up", "Down", "Left", "Right", "Shot / confirm", "Bomb / back", "Focus (slow)", "Pause", "Reset keys and pad buttons",
 };
-ConfigPictures& Pics() {
-    static ConfigPictures pics;
-    return pics;
+const char* const kScalingNames[5] = {"Fit the screen", "Whole-number scale", "Window x1", "Window x2", "Window x3"};
+
+struct Layout {
+    static constexpr int kLeft = 40, kRight = 600;
+    static constexpr int kLabelX = 60, kValueX = 330, kKeyX = 300, kPadX = 450;
+    static constexpr int kRowHeight = 21, kTextSize = 17;
+    // Rows from y 62; the actions under a heading line of their own.
+    static int RowY(int row) { return 62 + row * kRowHeight + (row >= ConfigRowFirstAction ? 24 : 0); }
+};
+
+bool IsActionRow(int row) { return row >= ConfigRowFirstAction && row < ConfigRowDefaults; }
+
+int StepClamped(int& v, int direction, int step, int hi) {
+    const int next = std::clamp(v + direction * step, 0, hi);
+    const bool changed = next != v;
+    v = next;
+    return changed;
 }
 
-GearPair RowCentres(int row) {
-    switch (row) {
-        case -100: return {275, 156, 556, 156};
-        case 0: return {65, 156, 275, 156};
-        case 100: return {348, 243, 468, 243};
-        case 200: return {348, 285, 468, 285};
-        case 300: return {348, 327, 468, 327};
-        case 400: return {145, 369, 279, 369};
-        default: return {145, 411, 279, 411};
-    }
+// The first key pressed this frame (raw, whatever it is bound to), or 0.
+int NewKeyPressed() {
+    for (int code = 1; code < 256; ++code)
+        if (Input.keys[code] && !Input.prevKeys[code]) return code;
+    return 0;
 }
 
-int Lerp(int a, int b, double f) { return static_cast<int>(a + (b - a) * f); }
+void Text(int x, int y, const std::string& text, unsigned colour) {
+    DrawReadingText(x + 1, y + 1, text.c_str(), GetColor(0, 0, 0), Layout::kTextSize);
+    DrawReadingText(x, y, text.c_str(), colour, Layout::kTextSize);
+}
 
-void DrawGearPair(const GearPair& g, double angle, int image) {
-    DrawImageRotated(g.x1, g.y1, 1.0, angle, image, 1);
-    DrawImageRotated(g.x2, g.y2, 1.0, angle, image, 1);
+std::string KeyLabel(int index) {
+    const char* name = KeyCodeName(Input.config.keyCode[index]);
+    return *name ? name : "(none)";
+}
+
+std::string PadLabel(int index) {
+    const char* name = PadBitName(Input.config.padBit[index]);
+    std::string label = *name ? name : "(none)";
+    if (Input.config.padNumber[index] != 0) label += " (pad " + std::to_string(Input.config.padNumber[index] + 1) + ")";
+    return label;
 }
 }  // namespace
 
-bool StepConfigCursor(int& c) {
-    if (CursorAtRest(c)) return false;
-    const int r = (c + 1000) % 100;
-    const bool eased = c < 100 || (c > 300 && c < 400);
-    const int step = eased && (r < 26 || r > 74) ? 2 : 4;
-    if (c % 2 == 0) {
-        if (r < 96) {
-            c += step;
-            return false;
+bool StepConfigValue(int row, int direction) {
+    switch (row) {
+        case ConfigRowScreen: {
+            const int next = direction > 0 ? 1 : 0;
+            if (next == ConfigPage.pendingFullScreen) return false;
+            ConfigPage.pendingFullScreen = next;
+            return true;
         }
-        c = c - r + 100;
-        if (c == -100) c = 100;   // down from full screen lands on row 100
-    } else {
-        if (r >= 5) {
-            c -= step;
-            return false;
+        case ConfigRowScaling:
+            if (!StepClamped(Comfort.scaling, direction, 1, ScaleWindow3)) return false;
+            SetPictureScaling(Comfort.scaling);
+            return true;
+        case ConfigRowMusic:
+            if (!StepClamped(BgmVolume, direction, kVolumeStep, 100)) return false;
+            ApplyBgmVolume();
+            return true;
+        case ConfigRowEffects:
+            if (!StepClamped(SeVolume, direction, kVolumeStep, 100)) return false;
+            ApplySeVolume();
+            return true;
+        case ConfigRowShake:
+        case ConfigRowFlashes:
+        case ConfigRowFps: {
+            bool& v = row == ConfigRowShake ? Comfort.shake : row == ConfigRowFlashes ? Comfort.flashes : Comfort.showFps;
+            const bool next = direction < 0;   // on/full/shown on the left
+            if (v == next) return false;
+            v = next;
+            return true;
         }
-        c -= r;
-        if (c == -200) c = -100;  // up from row 100 lands on full screen
+        case ConfigRowDim: return StepClamped(Comfort.dimPercent, direction, kDimStep, kMaxDimPercent);
+        default: return false;
     }
-    return true;
 }
 
-int ConfigVolumeShown(int volume) { return std::min(volume, 99); }
-
-GearPair ConfigCursorCentres(int c) {
-    const CursorSpan s = CursorPosition(c);
-    int from = s.lower, to = s.lower + 100;
-    if (from == -200) {   // between full screen and row 100, either way
-        from = -100;
-        to = 100;
+const char* ConfigValueText(int row) {
+    static char text[32];
+    switch (row) {
+        case ConfigRowScreen: return ConfigPage.pendingFullScreen ? "Full screen" : "Window";
+        case ConfigRowScaling: return kScalingNames[std::clamp(Comfort.scaling, 0, 4)];
+        case ConfigRowMusic: std::snprintf(text, sizeof text, "%d", BgmVolume); return text;
+        case ConfigRowEffects: std::snprintf(text, sizeof text, "%d", SeVolume); return text;
+        case ConfigRowShake: return Comfort.shake ? "On" : "Off";
+        case ConfigRowFlashes: return Comfort.flashes ? "Full" : "Reduced";
+        case ConfigRowDim: std::snprintf(text, sizeof text, "%d %%", Comfort.dimPercent); return text;
+        case ConfigRowFps: return Comfort.showFps ? "Shown" : "Hidden";
+        default: return "";
     }
-    const GearPair a = RowCentres(from), b = RowCentres(to);
-    const double f = s.fraction;
-    return {Lerp(a.x1, b.x1, f), Lerp(a.y1, b.y1, f), Lerp(a.x2, b.x2, f), Lerp(a.y2, b.y2, f)};
+}
+
+void BindActionKey(int index, int code) {
+    const int former = Input.config.keyCode[index];
+    for (int other : ConfigActionIndex)
+        if (other != index && Input.config.keyCode[other] == code) Input.config.keyCode[other] = former;
+    Input.config.keyCode[index] = code;
+}
+
+void BindActionPad(int index, int bit) {
+    const int former = Input.config.padBit[index];
+    for (int other : ConfigActionIndex)
+        if (other != index && Input.config.padBit[other] == bit && Input.config.padNumber[other] == 0) {
+            Input.config.padBit[other] = former;
+            Input.config.padNumber[other] = Input.config.padNumber[index];
+        }
+    Input.config.padBit[index] = bit;
+    Input.config.padNumber[index] = 0;
 }
 
 void scTitle::ConfigLogic() {
+    ConfigPageState& p = ConfigPage;
     if (screenFrames == 1) {
-        ConfigPending[ConfigScreenMode] = FullScreen != 0 ? 1 : 0;
-        for (int i = 0; i < 3; ++i) ConfigPending[ConfigShotPad + i] = PadBitToNumber(Input.config.padBit[kPadRowButton[i]]);
-        ConfigPending[ConfigBgmVolume] = BgmVolume;
-        ConfigPending[ConfigSeVolume] = SeVolume;
-        ConfigVolumesOnOpen[0] = BgmVolume;
-        ConfigVolumesOnOpen[1] = SeVolume;
+        p = ConfigPageState{};
+        p.pendingFullScreen = FullScreen != 0 ? 1 : 0;
+        p.bgmOnOpen = BgmVolume;
+        p.seOnOpen = SeVolume;
+        p.scalingOnOpen = Comfort.scaling;
+        p.shakeOnOpen = Comfort.shake;
+        p.flashesOnOpen = Comfort.flashes;
+        p.fpsOnOpen = Comfort.showFps;
+        p.dimOnOpen = Comfort.dimPercent;
         KeysOnOpen = Input.config;
-        subCursor = -100 * ConfigPending[ConfigScreenMode];
-        ResetKeyConfig();
     }
     if (screenFrames == -66) PlaySe(SeReplayClose);   // after a save, as it closes
 
     if (screenFrames >= SubScreenInputFrame) {
-        if (Pressed(BtnEsc)) SaveConfig();
+        if (p.listening) ConfigListen();
+        else if (Pressed(BtnEsc) || Pressed(BtnBomb)) SaveConfig();
         else if (Pressed(BtnPause)) CancelConfig();
-        else if (CursorAtRest(subCursor)) ConfigCursorLogic();
+        else ConfigMove();
     }
-
-    if (StepConfigCursor(subCursor)) {
-        if (subCursor == 0) ConfigPending[ConfigScreenMode] = 0;
-        else if (subCursor == -100) ConfigPending[ConfigScreenMode] = 1;
-    }
+    p.padsBefore = Input.pads[0];
 }
 
-void scTitle::ConfigCursorLogic() {
-    const int c = subCursor;
-    if (Held(BtnDown)) {
-        if (c == -100) {
-            subCursor = -198;
-            PlaySe(SeCursor);
-        } else if (c != 500) {
-            StartCursorDown(subCursor);
-            PlaySe(SeCursor);
-        }
-    } else if (Held(BtnUp)) {
-        if (c == 100) {
-            subCursor = ConfigPending[ConfigScreenMode] == 1 ? -101 : 99;
-            PlaySe(SeCursor);
-        } else if (c > 100) {
-            StartCursorUp(subCursor);
-            PlaySe(SeCursor);
-        }
-    } else if (c == 0) {
-        if (Held(BtnRight)) {
-            subCursor = -1;
-            PlaySe(SeCursor);
-        }
-    } else if (c == -100) {
-        if (Held(BtnLeft)) {
-            subCursor = -98;
-            PlaySe(SeCursor);
-        }
-    } else if (c == 400 || c == 500) {
-        const bool music = c == 400;
-        int& v = ConfigPending[music ? ConfigBgmVolume : ConfigSeVolume];
-        bool changed = false;
-        if (Pressed(BtnLeft)) {
-            if (v > 9) {
-                v -= 10;
-                changed = true;
-            }
-        } else if (Pressed(BtnRight) && v <= 90) {
-            v += 10;
-            changed = true;
-        }
-        if (!changed) return;
-        if (music) {
-            BgmVolume = v;
-            ApplyBgmVolume();
-        } else {
-            SeVolume = v;
-            ApplySeVolume();
-        }
-        PlaySe(SeCursor);   // after the change, so it sounds at the new volume
-    } else if (c >= 100 && c <= 300) {
-        const int row = c / 100;   // ConfigShotPad .. ConfigSlowPad
-        for (int bit : kAssignable) {
-            if (!Pressed(bit)) continue;
-            const int number = PadBitToNumber(bit);
-            const int former = ConfigPending[row];
-            // A pad button serves one function: the row that had it takes ours.
-            for (int other = ConfigShotPad; other <= ConfigSlowPad; ++other)
-                if (other != row && ConfigPending[other] == number) ConfigPending[other] = former;
-            ConfigPending[row] = number;
-            PlaySe(SeCursor);
-            break;
-        }
+void scTitle::ConfigListen() {
+    ConfigPageState& p = ConfigPage;
+    const int index = ConfigActionIndex[p.row - ConfigRowFirstAction];
+    const int key = NewKeyPressed();
+    if (key == kEscCode) {
+        PlaySe(SeCancel);
+        p.listening = false;
+        return;
     }
+    if (p.column == 0) {
+        if (key == 0) return;
+        BindActionKey(index, key);
+    } else {
+        const int fresh = Input.pads[0] & ~p.padsBefore;
+        if (fresh == 0) return;
+        BindActionPad(index, fresh & -fresh);
+    }
+    PlaySe(SeSelect);
+    p.listening = false;
+}
+
+void scTitle::ConfigMove() {
+    ConfigPageState& p = ConfigPage;
+    if (Pressed(BtnUp) || Pressed(BtnDown)) {
+        p.row = (p.row + (Pressed(BtnDown) ? 1 : ConfigRowCount - 1)) % ConfigRowCount;
+        PlaySe(SeCursor);
+        return;
+    }
+    const int direction = Pressed(BtnLeft) ? -1 : Pressed(BtnRight) ? 1 : 0;
+    if (IsActionRow(p.row)) {
+        if (direction != 0 && p.column != (direction > 0 ? 1 : 0)) {
+            p.column = direction > 0 ? 1 : 0;
+            PlaySe(SeCursor);
+        } else if (Pressed(BtnShot)) {
+            p.listening = true;
+            PlaySe(SeSelect);
+        }
+        return;
+    }
+    if (p.row == ConfigRowDefaults) {
+        if (Pressed(BtnShot)) {
+            ResetKeyConfig();
+            PlaySe(SeSelect);
+        }
+        return;
+    }
+    // Confirm steps a two-way choice over too.
+    if (direction == 0 && Pressed(BtnShot) && p.row != ConfigRowMusic && p.row != ConfigRowEffects && p.row != ConfigRowDim &&
+        p.row != ConfigRowScaling) {
+        if (StepConfigValue(p.row, -1) || StepConfigValue(p.row, 1)) PlaySe(SeCursor);
+        return;
+    }
+    // After the change, so a volume step sounds at the new volume.
+    if (direction != 0 && StepConfigValue(p.row, direction)) PlaySe(SeCursor);
 }
 
 void scTitle::SaveConfig() {
     PlaySe(SeReplaySave);
-    if (ConfigPending[ConfigScreenMode] != (FullScreen != 0 ? 1 : 0)) {
-        FullScreen = ConfigPending[ConfigScreenMode];
+    if (ConfigPage.pendingFullScreen != (FullScreen != 0 ? 1 : 0)) {
+        FullScreen = ConfigPage.pendingFullScreen;
         if (!SwitchScreenMode(FullScreen == 1)) {   // window closed while loading
             NextScene = SceneExit;
             Finished = true;
         }
     }
-    for (int i = 0; i < 3; ++i) AssignPadButton(ConfigPending[ConfigShotPad + i], kPadRowButton[i]);
     WriteSave();
+    WriteSideSettings();
     screenFrames = -125;
     ApplyBgmVolume();
     ApplySeVolume();
 }
 
 void scTitle::CancelConfig() {
-    BgmVolume = ConfigVolumesOnOpen[0];
-    SeVolume = ConfigVolumesOnOpen[1];
+    const ConfigPageState& p = ConfigPage;
+    BgmVolume = p.bgmOnOpen;
+    SeVolume = p.seOnOpen;
     ApplyBgmVolume();
     ApplySeVolume();
+    Comfort.scaling = p.scalingOnOpen;
+    SetPictureScaling(Comfort.scaling);
+    Comfort.shake = p.shakeOnOpen;
+    Comfort.flashes = p.flashesOnOpen;
+    Comfort.showFps = p.fpsOnOpen;
+    Comfort.dimPercent = p.dimOnOpen;
     Input.config = KeysOnOpen;
     PlaySe(SeReplayClose);
     PlaySe(SeCancel);
@@ -213,31 +257,48 @@ void scTitle::CancelConfig() {
 void scTitle::DrawConfig() {
     DrawMainMenu();
     DrawPanels();
-    ConfigPictures& p = Pics();
     const int a = PanelTime();
-    if (FadeIn(a, 80, 130, 1)) {
-        DrawImage(0, 0, GetImage(p.sprite), 1);
-        char text[16];
-        for (int i = 0; i < 3; ++i) {
-            std::snprintf(text, sizeof text, "%02d", ConfigPending[ConfigShotPad + i]);
-            DrawGlyphText(396, 222 + 44 * i, text, 2);
-        }
-        for (int i = 0; i < 2; ++i) {
-            std::snprintf(text, sizeof text, "%02d", ConfigVolumeShown(ConfigPending[ConfigBgmVolume + i]));
-            DrawGlyphText(165, 351 + 44 * i, text, 2);
-        }
+    // An opaque page once the panels have met: nothing of the title shows
+    // through the rows.
+    if (FadeIn(a, 70, 80, 1)) DrawBox(0, 0, 640, 480, GetColor(16, 20, 34), 1);
+    if (!FadeIn(a, 80, 130, 1)) return;
+    const ConfigPageState& p = ConfigPage;
+    const unsigned white = GetColor(255, 255, 255), dim = GetColor(150, 160, 185), gold = GetColor(255, 214, 110);
 
-        const double angle = screenFrames * 0.1;
-        const int gear = GetImage(p.gear);
-        // The marker of the chosen mode hides while the cursor is on that row's
-        // full-screen item or moving across the row.
-        if (!(subCursor == -100 || (subCursor > -100 && subCursor < 0))) {
-            SetBlendMode(BlendAlpha, a < 130 ? 180 * (a - 80) / 50 : 180);
-            const bool full = ConfigPending[ConfigScreenMode] == 1;
-            DrawGearPair(full ? GearPair{275, 156, 556, 156} : GearPair{65, 156, 275, 156}, angle, gear);
-        }
-        FadeIn(a, 80, 130, 1);
-        DrawGearPair(ConfigCursorCentres(subCursor), angle, gear);
+    DrawReadingText(Layout::kLeft, 16, "Configuration", white, 26);
+    Text(Layout::kKeyX, Layout::RowY(ConfigRowFirstAction) - 24, "Keyboard", dim);
+    Text(Layout::kPadX, Layout::RowY(ConfigRowFirstAction) - 24, "Pad", dim);
+
+    // The cursor: the row, and on an action row its keyboard or pad cell.
+    SetBlendMode(BlendAlpha, 70);
+    const int y = Layout::RowY(p.row);
+    DrawBox(Layout::kLeft, y - 2, Layout::kRight, y + Layout::kRowHeight - 1, GetColor(120, 150, 255), 1);
+    if (IsActionRow(p.row)) {
+        const int x = p.column == 0 ? Layout::kKeyX : Layout::kPadX;
+        SetBlendMode(BlendAlpha, 110);
+        DrawBox(x - 8, y - 2, x + 142, y + Layout::kRowHeight - 1, GetColor(120, 150, 255), 1);
     }
-    DrawHint(GetImage(p.back), 130, 440);
+    FadeIn(a, 80, 130, 1);
+
+    const bool blink = (screenFrames / 20) % 2 == 0;
+    for (int row = 0; row < ConfigRowCount; ++row) {
+        const int ry = Layout::RowY(row);
+        const unsigned colour = row == p.row ? gold : white;
+        Text(Layout::kLabelX, ry, kRowNames[row], colour);
+        if (IsActionRow(row)) {
+            const int index = ConfigActionIndex[row - ConfigRowFirstAction];
+            const bool waitingKey = p.listening && row == p.row && p.column == 0;
+            const bool waitingPad = p.listening && row == p.row && p.column == 1;
+            if (!waitingKey || blink) Text(Layout::kKeyX, ry, waitingKey ? "press a key" : KeyLabel(index), colour);
+            if (!waitingPad || blink) Text(Layout::kPadX, ry, waitingPad ? "press a button" : PadLabel(index), colour);
+        } else if (row != ConfigRowDefaults) {
+            const std::string value = row == p.row ? std::string("< ") + ConfigValueText(row) + " >" : ConfigValueText(row);
+            Text(Layout::kValueX, ry, value, colour);
+        }
+    }
+
+    const std::string hint = p.listening ? std::string("Esc: keep the old one")
+                                         : KeyLabel(IndexShot) + ": set   " + KeyLabel(IndexBomb) + " / Esc: save and back   " +
+                                               KeyLabel(IndexPause) + ": cancel";
+    Text(Layout::kLeft, 446, hint, dim);
 }

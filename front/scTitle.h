@@ -57,7 +57,8 @@ private:
     void ReplayLogic();
     void DrawReplays();
     void ConfigLogic();
-    void ConfigCursorLogic();
+    void ConfigListen();
+    void ConfigMove();
     void SaveConfig();
     void CancelConfig();
     void DrawConfig();
@@ -66,31 +67,45 @@ private:
 };
 
 // ---- Configuration screen --------------------------------------------------
-// Rows: -100 full screen and 0 windowed side by side, 100..300 the pad buttons
-// of shot, bomb and slow, 400 music and 500 effect volume.
-enum ConfigEntry : int {
-    ConfigScreenMode = 0,   // 0 windowed, 1 full screen
-    ConfigShotPad = 1,      // pad button numbers
-    ConfigBombPad = 2,
-    ConfigSlowPad = 3,
-    ConfigBgmVolume = 4,
-    ConfigSeVolume = 5,
+// One row per setting, then one per action with its key and its pad button.
+enum ConfigRow : int {
+    ConfigRowScreen = 0,    // window / full screen (switched when the screen is left)
+    ConfigRowScaling,       // PictureScaling
+    ConfigRowMusic,         // 0..100 in steps of 5
+    ConfigRowEffects,
+    ConfigRowShake,
+    ConfigRowFlashes,
+    ConfigRowDim,           // 0..75 % in steps of 5
+    ConfigRowFps,
+    ConfigRowFirstAction,   // Up, Down, Left, Right, Shot, Bomb, Slow, Pause
+    ConfigRowDefaults = ConfigRowFirstAction + 8,   // keys and pad buttons back to their defaults
+    ConfigRowCount,
 };
-// The choices being edited, indexed by ConfigEntry.
-extern int ConfigPending[6];
-// Music and effect volumes as they were when the screen opened (for cancel).
-extern int ConfigVolumesOnOpen[2];
+constexpr int kVolumeStep = 5;
+constexpr int kDimStep = 5;
+// The button index of each action row, in row order.
+extern const int ConfigActionIndex[8];
 
-// Cursor animation of the configuration screen: StepCursor with an eased
-// step (2 near the ends of a move) below row 100 and between rows 300 and
-// 400, and the two rest values of the first row redirected. Returns true when
-// the cursor came to rest this frame.
-bool StepConfigCursor(int& c);
-// A volume as the two-digit display shows it (100 as 99).
-int ConfigVolumeShown(int volume);
-// The two centres of the configuration cursor for a cursor value (moving
-// cursors glide between their rows).
-struct GearPair {
-    int x1, y1, x2, y2;
+struct ConfigPageState {
+    int row = 0;
+    int column = 0;           // action rows: 0 keyboard, 1 pad
+    bool listening = false;   // waiting for the key or pad button to bind
+    int padsBefore = 0;       // pad 1's buttons on the frame before
+    int pendingFullScreen = 0;
+    // As the screen opened, for a cancel.
+    int bgmOnOpen = 0, seOnOpen = 0;
+    int scalingOnOpen = 0;
+    bool shakeOnOpen = true, flashesOnOpen = true, fpsOnOpen = true;
+    int dimOnOpen = 0;
 };
-GearPair ConfigCursorCentres(int c);
+extern ConfigPageState ConfigPage;
+
+// A setting row's value one step left (-1) or right (+1); false at an end.
+bool StepConfigValue(int row, int direction);
+// Gives action button `index` key `code` (a DirectInput scan code); an action
+// row that had the key takes this one's former key, so no key does two.
+void BindActionKey(int index, int code);
+// The same for a pad button bit of pad 1.
+void BindActionPad(int index, int bit);
+// The text a row shows for its value (setting rows).
+const char* ConfigValueText(int row);

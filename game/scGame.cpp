@@ -4,6 +4,7 @@
 
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/SideSettings.h"
 #include "enemies/Effects.h"
 #include "game/Hud.h"
 #include "platform/Platform.h"
@@ -143,6 +144,10 @@ void scGame::DrawField() {
     SetBlendMode(BlendNone, 255);
     SetDrawBrightness(255, 255, 255);
 
+    // Without the shake the field is drawn still; the offsets themselves are
+    // game state and are put back untouched.
+    const float keptShakeX = shakeX, keptShakeY = shakeY;
+    if (!Comfort.shake) shakeX = shakeY = 0;
     DrawAll(BossPool);
     DrawAll(ShipPool);
     DrawAll(ShotPool);
@@ -150,6 +155,8 @@ void scGame::DrawField() {
     DrawAll(ItemPool);
     DrawAll(BulletPool);
     DrawAll(EffectPool);
+    shakeX = keptShakeX;
+    shakeY = keptShakeY;
 
     DrawHud(*this);
 }
@@ -157,7 +164,9 @@ void scGame::DrawField() {
 void scGame::DrawBackdrop() {
     static ImageSlot& back = Image("graphic\\system\\game\\Back1.png");
     int b = (255 - fogLevel) * 160 / 255;
-    SetDrawBrightness(b, b, b);
+    // Dimmed for comfort: drawing only, the petals below are game state.
+    SetDrawBrightness(b * (100 - Comfort.dimPercent) / 100, b * (100 - Comfort.dimPercent) / 100,
+                      b * (100 - Comfort.dimPercent) / 100);
     int s = (3 * drawCount) % 480;
     DrawImage(20, s - 480, GetImage(back), 0);
     DrawImage(20, s, GetImage(back), 0);

@@ -258,3 +258,12 @@ int GetPadState(int pad) {
 void InjectPadState(int pad, int mask) {
     if (pad >= 1 && pad <= kPadCount) g_injectedPads[pad - 1] = mask;
 }
+
+const char* PadBitName(int bit) {
+    // The bits in mask order, with the buttons of SDL's standard layout.
+    static const char* const kNames[14] = {"D-pad down", "D-pad left", "D-pad right", "D-pad up", "A",  "B",
+                                           "X", "Y", "LB", "RB", "Back", "Start", "Left stick", "Right stick"};
+    for (int i = 0; i < 14; ++i)
+        if (bit == (1 << i)) return kNames[i];
+    return "";
+}

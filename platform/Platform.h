@@ -91,6 +91,11 @@ int SetSoundVolume(int volume, int handle);  // 0..255
 // 256 bytes, one per DirectInput scan code, non-zero while held.
 int GetKeyboardState(unsigned char* keys);
 int GetPadState(int pad);                    // pad 1..4 -> kit button mask
+// Names the player reads on the configuration screen: a key by its scan
+// code ("Z", "Left Shift"), a pad button by its bit in the kit's mask ("A",
+// "Start", "D-pad up"); "" for none.
+const char* KeyCodeName(int code);
+const char* PadBitName(int bit);
 
 // Kit pad mask bits.
 enum PadBits : int {

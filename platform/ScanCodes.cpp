@@ -3,6 +3,8 @@
 // do not matter.
 #include "platform/ScanCodes.h"
 
+#include "platform/Platform.h"
+
 #include <SDL.h>
 
 namespace {
@@ -102,4 +104,11 @@ int DikFromKeyName(const char* sdlName) {
 const char* SdlScancodeName(int sdlScancode) {
     if (sdlScancode <= 0 || sdlScancode >= SDL_NUM_SCANCODES) return "";
     return SDL_GetScancodeName(SDL_Scancode(sdlScancode));
+}
+
+const char* KeyCodeName(int code) {
+    if (code <= 0) return "";
+    for (const ScanCodeEntry& e : kTable)
+        if (e.dik == code) return SdlScancodeName(e.sdlScancode);
+    return "";
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/SideSettings.h"
+
 #include "bosses/boss3/Boss3Chain.h"
 #include "core/Assets.h"
 #include "enemies/CBossEffect.h"
@@ -87,7 +89,9 @@ void Boss3SixthToSeventh::Draw() {
     if (f < 300) DrawBody();
     if (f >= 298 && f <= 302) {
         // The flash where she was.
+        if (!Comfort.flashes) SetBlendMode(BlendAlpha, FlashStrength(255));
         DrawImageRotated(ScreenX() + 25, static_cast<int>(y + 35), (f - 297) + 0.1, 0.0, GetImage(light), 1);
+        if (!Comfort.flashes) SetBlendMode(BlendNone, 255);
     }
     PublishBar();
 }

@@ -91,6 +91,13 @@ TEST_F(InputFixture, AssignPadButtonSwapsWithTheFormerHolder) {
     EXPECT_EQ(0x0400, Input.config.padBit[IndexShot]);
 }
 
+TEST_F(InputFixture, PauseIsOnThePadsStartButton) {
+    Frame({}, 0x0800);   // Start
+    EXPECT_EQ(BtnPause, Input.word);
+    Frame({}, 0x2000);   // right-stick press: no longer a pause by accident
+    EXPECT_EQ(BtnSpace, Input.word);
+}
+
 TEST(PadNumbers, TableReadBackwards) {
     const int bits[] = {0x0010, 0x0020, 0x0040, 0x0080, 0x0100, 0x0200, 0x1000, 0x0400, 0x0800, 0x2000};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(i + 4, PadBitToNumber(bits[i]));

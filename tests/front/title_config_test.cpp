@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TitleDriver.h"
+#include "core/SideSettings.h"
+#include "platform/TestHooks.h"
 
 using Effects = std::set<int>;
 
@@ -20,201 +22,153 @@ int SavedField(size_t offset) {
 
 class ConfigScreen : public TitleSceneTest {
 protected:
+    void SetUp() override {
+        TitleSceneTest::SetUp();
+        ResetKeyConfig();
+        comfort = Comfort;
+        Comfort = ComfortSettings{};
+        std::remove(SideSettingsPath().c_str());
+    }
     void TearDown() override {
         // A switch to full screen leaves the platform in that mode.
         SetWindowedMode(true);
         SetFilterMode(0);
+        Comfort = comfort;
+        SetPictureScaling(Comfort.scaling);
+        ResetKeyConfig();
+        std::remove(SideSettingsPath().c_str());
         TitleSceneTest::TearDown();
     }
+    ComfortSettings comfort;
     void OpenConfig() { Open(3); }
-    // Moves the resting cursor one row down (or up) and waits for it to rest.
-    void Row(int direction) {
-        Tap(direction > 0 ? BtnDown : BtnUp);
-        Settle();
-    }
     void GoToRow(int row) {
-        while (title->subCursor < row) Row(1);
+        while (ConfigPage.row != row) Tap(BtnDown);
+    }
+    // One frame with a raw key (not a logical button) or pad 1's buttons held.
+    void RawFrame(int keyCode, int pad1) {
+        unsigned char keys[256] = {};
+        if (keyCode > 0) keys[keyCode] = 1;
+        InjectKeyboardState(keys);
+        InjectPadState(1, pad1);
+        StepFrame(*title);
+    }
+    void TapKey(int code) {
+        RawFrame(code, 0);
+        Step();
     }
 };
 
-TEST(ConfigCursor, MovesAndWhereTheyRest) {
+TEST_F(ConfigScreen, RowsWrapAndValuesShowTheirTrueFigures) {
+    OpenConfig();
+    EXPECT_EQ(ConfigRowScreen, ConfigPage.row);
+    EXPECT_EQ(Effects{SeCursor}, Tap(BtnUp));
+    EXPECT_EQ(ConfigRowDefaults, ConfigPage.row) << "up from the top wraps to the bottom";
+    Tap(BtnDown);
+    EXPECT_EQ(ConfigRowScreen, ConfigPage.row);
+
     struct Case {
-        int started;   // the value a move starts with
-        int rest;
-        int frames;
+        int row, direction, taps;
+        const char* shown;
     };
     const Case cases[] = {
-        {2, 100, 35},      // windowed down to row 100: eased
-        {99, 0, 37},       // row 100 up to windowed
-        {-1, -100, 37},    // windowed right to full screen
-        {-98, 0, 35},      // full screen left to windowed
-        {-198, 100, 35},   // full screen down: rests on row 100, not -100
-        {-101, -100, 37},  // row 100 up to full screen: rests on -100, not -200
-        {102, 200, 25},    // plain rows
-        {199, 100, 25},
-        {202, 300, 25},
-        {302, 400, 35},    // eased between rows 300 and 400
-        {399, 300, 37},
-        {402, 500, 25},
-        {499, 400, 25},
+        {ConfigRowMusic, 1, 30, "100"},     // steps of 5 up to a true 100
+        {ConfigRowMusic, -1, 1, "95"},
+        {ConfigRowEffects, -1, 30, "0"},
+        {ConfigRowDim, 1, 30, "75 %"},      // at most 75 %
+        {ConfigRowShake, 1, 1, "Off"},
+        {ConfigRowFlashes, 1, 1, "Reduced"},
+        {ConfigRowFps, 1, 1, "Hidden"},
+        {ConfigRowScaling, 1, 9, "Window x3"},
+        {ConfigRowScreen, 1, 1, "Full screen"},
     };
     for (const Case& c : cases) {
-        int cursor = c.started;
-        int frames = 0;
-        bool rested = false;
-        while (!rested && frames < 100) {
-            rested = StepConfigCursor(cursor);
-            ++frames;
-            if (!rested) {
-                EXPECT_FALSE(CursorAtRest(cursor)) << c.started << " at " << cursor;
-            }
-        }
-        EXPECT_EQ(c.rest, cursor) << c.started;
-        EXPECT_EQ(c.frames, frames) << c.started;
-        EXPECT_FALSE(StepConfigCursor(cursor)) << "a resting cursor stays";
+        GoToRow(c.row);
+        for (int i = 0; i < c.taps; ++i) Tap(c.direction > 0 ? BtnRight : BtnLeft);
+        EXPECT_STREQ(c.shown, ConfigValueText(c.row)) << c.row;
+    }
+    EXPECT_EQ(95, BgmVolume) << "heard at once";
+    EXPECT_EQ(0, SeVolume);
+    EXPECT_EQ(Effects{}, Tap(BtnRight)) << "the screen row ends at full screen";
+}
+
+TEST_F(ConfigScreen, SavedOnEscOrXIntoBothFiles) {
+    for (int leave : {BtnEsc, BtnBomb}) {
+        title = std::make_unique<scTitle>();
+        Comfort = ComfortSettings{};
+        OpenConfig();
+        GoToRow(ConfigRowDim);
+        Tap(BtnRight);
+        GoToRow(ConfigRowMusic);
+        Tap(BtnLeft);
+        EXPECT_EQ(Effects{SeReplaySave}, Step(leave));
+        EXPECT_EQ(-125, title->screenFrames);
+        EXPECT_EQ(25, SavedField(16)) << "global.sav keeps its volumes where they always were";
+        std::ifstream side(SideSettingsPath());
+        const std::string text((std::istreambuf_iterator<char>(side)), {});
+        EXPECT_NE(std::string::npos, text.find("dim 5\n")) << text;
+        BgmVolume = 30;
+        ApplyBgmVolume();
     }
 }
 
-TEST(ConfigCursor, CentresGlideBetweenRows) {
-    struct Case {
-        int c;
-        GearPair centres;
-    };
-    const Case cases[] = {
-        {0, {65, 156, 275, 156}},
-        {-100, {275, 156, 556, 156}},
-        {300, {348, 327, 468, 327}},
-        {500, {145, 411, 279, 411}},
-        {-50, {170, 156, 415, 156}},    // halfway across the first row
-        {-150, {311, 199, 512, 199}},   // halfway from full screen to row 100
-        {50, {206, 199, 371, 199}},     // halfway from windowed to row 100
-        {350, {246, 348, 373, 348}},
-    };
-    for (const Case& c : cases) {
-        const GearPair g = ConfigCursorCentres(c.c);
-        EXPECT_EQ(c.centres.x1, g.x1) << c.c;
-        EXPECT_EQ(c.centres.y1, g.y1) << c.c;
-        EXPECT_EQ(c.centres.x2, g.x2) << c.c;
-        EXPECT_EQ(c.centres.y2, g.y2) << c.c;
-    }
-}
-
-TEST(ConfigVolume, ShownInTwoDigits) {
-    struct Case {
-        int volume, shown;
-    };
-    const Case cases[] = {{100, 99}, {99, 99}, {90, 90}, {5, 5}, {0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(c.shown, ConfigVolumeShown(c.volume)) << c.volume;
-}
-
-TEST_F(ConfigScreen, OpeningTakesTheSettingsAndResetsThePadButtons) {
-    FullScreen = 1;
-    AssignPadButton(5, IndexShot);   // the player's shot is on pad button 5
-    ASSERT_EQ(0x0020, Input.config.padBit[IndexShot]);
+TEST_F(ConfigScreen, CancelPutsEverythingBack) {
+    BindActionKey(IndexShot, 0x2E);      // the player's shot is on C
     OpenConfig();
-    EXPECT_EQ(-100, title->subCursor) << "full screen starts on its item";
-    EXPECT_EQ(1, ConfigPending[ConfigScreenMode]);
-    EXPECT_EQ(5, ConfigPending[ConfigShotPad]);
-    EXPECT_EQ(4, ConfigPending[ConfigBombPad]);
-    EXPECT_EQ(11, ConfigPending[ConfigSlowPad]);
-    EXPECT_EQ(30, ConfigPending[ConfigBgmVolume]);
-    EXPECT_EQ(40, ConfigPending[ConfigSeVolume]);
-    EXPECT_EQ(0x0010, Input.config.padBit[IndexShot]) << "each pad button reads as itself while editing";
-}
-
-TEST_F(ConfigScreen, CancelRestoresTheVolumesAndThePadButtons) {
-    AssignPadButton(5, IndexShot);
-    OpenConfig();
-    GoToRow(400);
-    EXPECT_EQ(Effects{SeCursor}, Tap(BtnLeft));
-    EXPECT_EQ(20, BgmVolume) << "a change is heard at once";
-    Row(1);
+    GoToRow(ConfigRowMusic);
     Tap(BtnRight);
+    GoToRow(ConfigRowShake);
     Tap(BtnRight);
-    EXPECT_EQ(60, SeVolume);
+    GoToRow(ConfigRowScaling);
+    Tap(BtnRight);
+    GoToRow(ConfigRowFirstAction + 4);   // shot
+    Tap(BtnShot);
+    ASSERT_TRUE(ConfigPage.listening);
+    TapKey(0x2D);                        // X
+    EXPECT_EQ(0x2D, Input.config.keyCode[IndexShot]);
     EXPECT_EQ((Effects{SeReplayClose, SeCancel}), Step(BtnPause));
     EXPECT_EQ(30, BgmVolume);
-    EXPECT_EQ(40, SeVolume);
-    EXPECT_EQ(-65, title->screenFrames);
-    // Our fix: the bindings in force before the screen come back, instead of
-    // the defaults the screen edits with.
-    EXPECT_EQ(0x0020, Input.config.padBit[IndexShot]);
-    EXPECT_EQ(0x0010, Input.config.padBit[IndexBomb]);
-    EXPECT_EQ(-999, SavedField(0)) << "a cancel writes nothing";
+    EXPECT_TRUE(Comfort.shake);
+    EXPECT_EQ(ScaleFit, Comfort.scaling);
+    EXPECT_EQ(0x2E, Input.config.keyCode[IndexShot]) << "the bindings as the screen opened";
+    EXPECT_FALSE(std::ifstream(SideSettingsPath()).good()) << "a cancel writes nothing";
 }
 
-TEST_F(ConfigScreen, VolumeLimits) {
-    BgmVolume = 5;
-    SeVolume = 100;
+TEST_F(ConfigScreen, EveryActionRebindsOnKeyboardAndPadSwappingWithItsOwner) {
     OpenConfig();
-    GoToRow(400);
-    EXPECT_EQ(Effects{}, Tap(BtnLeft)) << "5 cannot be lowered";
-    EXPECT_EQ(5, BgmVolume);
-    EXPECT_EQ(Effects{SeCursor}, Tap(BtnRight));
-    EXPECT_EQ(15, BgmVolume);
-    Row(1);
-    EXPECT_EQ(Effects{}, Tap(BtnRight)) << "100 cannot be raised";
-    EXPECT_EQ(100, SeVolume);
-    EXPECT_EQ(99, ConfigVolumeShown(ConfigPending[ConfigSeVolume]));
-    Tap(BtnLeft);
-    EXPECT_EQ(90, SeVolume);
-    Tap(BtnRight);
-    EXPECT_EQ(100, SeVolume) << "90 may still be raised";
-    SeVolume = ConfigPending[ConfigSeVolume] = 95;
-    EXPECT_EQ(Effects{}, Tap(BtnRight)) << "95 cannot be raised";
-    EXPECT_EQ(95, SeVolume);
-}
+    GoToRow(ConfigRowFirstAction + 5);   // bomb
+    Tap(BtnShot);
+    TapKey(44);                          // Z: shot's key
+    EXPECT_EQ(44, Input.config.keyCode[IndexBomb]);
+    EXPECT_EQ(45, Input.config.keyCode[IndexShot]) << "shot takes bomb's former key";
 
-TEST_F(ConfigScreen, PadButtonsSwapAndAreSavedOnEsc) {
-    OpenConfig();
-    GoToRow(200);   // the bomb row shows 5
-    EXPECT_EQ(Effects{SeCursor}, Tap(BtnShot));   // the button shown on the shot row
-    EXPECT_EQ(4, ConfigPending[ConfigBombPad]);
-    EXPECT_EQ(5, ConfigPending[ConfigShotPad]) << "the shot row takes the bomb row's former button";
-    EXPECT_EQ(11, ConfigPending[ConfigSlowPad]);
-    Row(1);
-    EXPECT_EQ(Effects{SeCursor}, Tap(BtnC));
-    EXPECT_EQ(6, ConfigPending[ConfigSlowPad]);
-    EXPECT_EQ(Effects{SeReplaySave}, Step(BtnEsc));
-    EXPECT_EQ(-125, title->screenFrames);
-    EXPECT_EQ(0x0020, Input.config.padBit[IndexShot]);
-    EXPECT_EQ(0x0010, Input.config.padBit[IndexBomb]);
-    EXPECT_EQ(0x0040, Input.config.padBit[IndexSlow]);
-    EXPECT_EQ(5, SavedField(4));
-    EXPECT_EQ(4, SavedField(8));
-    EXPECT_EQ(6, SavedField(12));
-    Idle(58);   // -124 .. -67
-    EXPECT_EQ(Effects{SeReplayClose}, Step()) << "the closing sound at -66";
-    Idle(64);
-    EXPECT_EQ(TitleConfig, title->screen);
+    GoToRow(ConfigRowFirstAction + 7);   // pause
+    Tap(BtnRight);                       // the pad column
+    EXPECT_EQ(1, ConfigPage.column);
+    Tap(BtnShot);
+    ASSERT_TRUE(ConfigPage.listening);
+    RawFrame(0, 0x0020);                 // B: bomb's pad button
     Step();
-    EXPECT_EQ(TitleMain, title->screen);
+    EXPECT_FALSE(ConfigPage.listening);
+    EXPECT_EQ(0x0020, Input.config.padBit[IndexPause]);
+    EXPECT_EQ(0x0800, Input.config.padBit[IndexBomb]) << "bomb takes Start, pause's former button";
+
+    GoToRow(ConfigRowFirstAction);       // up
+    Tap(BtnShot);
+    TapKey(1);                           // Esc keeps the old key
+    EXPECT_FALSE(ConfigPage.listening);
+    EXPECT_EQ(200, Input.config.keyCode[IndexUp]);
+
+    GoToRow(ConfigRowDefaults);
+    EXPECT_EQ(Effects{SeSelect}, Tap(BtnShot));
+    EXPECT_EQ(44, Input.config.keyCode[IndexShot]);
+    EXPECT_EQ(0x0800, Input.config.padBit[IndexPause]);
 }
 
-TEST_F(ConfigScreen, ScreenModeRow) {
-    OpenConfig();
-    EXPECT_EQ(0, title->subCursor);
-    EXPECT_EQ(Effects{}, Tap(BtnUp)) << "nothing above the first row";
-    EXPECT_EQ(Effects{SeCursor}, Tap(BtnRight));
-    EXPECT_EQ(0, ConfigPending[ConfigScreenMode]) << "chosen when the cursor rests";
-    EXPECT_EQ(35, Settle());
-    EXPECT_EQ(-100, title->subCursor);
-    EXPECT_EQ(1, ConfigPending[ConfigScreenMode]);
-    Row(1);
-    EXPECT_EQ(100, title->subCursor) << "down from full screen goes to row 100";
-    Row(-1);
-    EXPECT_EQ(-100, title->subCursor) << "and up comes back to full screen";
-    Tap(BtnLeft);
-    Settle();
-    EXPECT_EQ(0, title->subCursor);
-    EXPECT_EQ(0, ConfigPending[ConfigScreenMode]);
-    Row(1);
-    Row(-1);
-    EXPECT_EQ(0, title->subCursor) << "windowed chosen: up from row 100 goes to windowed";
-    Tap(BtnRight);
-    Settle();
-    EXPECT_EQ((Effects{SeReplaySave}), Step(BtnEsc));
-    EXPECT_EQ(1, FullScreen);
-    EXPECT_EQ(1, SavedField(0));
-    EXPECT_FALSE(title->Finished);
+TEST(ConfigNames, ButtonsAreShownByName) {
+    EXPECT_STREQ("Z", KeyCodeName(44));
+    EXPECT_STREQ("Left Shift", KeyCodeName(42));
+    EXPECT_STREQ("", KeyCodeName(0));
+    EXPECT_STREQ("Start", PadBitName(0x0800));
+    EXPECT_STREQ("A", PadBitName(0x0010));
+    EXPECT_STREQ("", PadBitName(0x0030));
 }
