@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "core/Assets.h"
+#include "core/Faces.h"
+#include "core/SideSettings.h"
 #include "core/Input.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
@@ -50,8 +52,15 @@ void scTitle::DrawScores() {
         for (int i = 0; i < 9; ++i) {
             const HighScoreEntry& e = HighScoreTable[page][i];
             char text[64];
-            std::snprintf(text, sizeof text, "%07u(%04d/%02d/%02d)", e.score, e.year, e.month, e.day);
-            DrawGlyphText(90, 97 + 38 * i, text, 19);
+            // The score in the large digits, then the player's name and the
+            // date in the reading face (the name would not fit in digits).
+            std::snprintf(text, sizeof text, "%07u", e.score);
+            DrawGlyphText(90, 97 + 38 * i, text, 7);
+            const int y = 97 + 38 * i;
+            const std::string& name = HighScoreNames[page][i];
+            DrawReadingText(300, y + 2, name.empty() ? "-" : name.c_str(), GetColor(255, 255, 255), 22);
+            std::snprintf(text, sizeof text, "%04d/%02d/%02d", e.year, e.month, e.day);
+            if (e.score != 0) DrawReadingText(455, y + 6, text, GetColor(200, 205, 220), 17);
         }
         if (page != 2) DrawImage(552, 26, GetImage(p.right), 1);
         if (page != 0) DrawImage(415, 26, GetImage(p.left), 1);

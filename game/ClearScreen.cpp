@@ -7,6 +7,7 @@
 #include "core/Save.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
+#include "game/NameEntry.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -14,7 +15,7 @@
 void scGame::ClearFrame() {
     if (mode == ModeClear && stageFrame == 1) {
         score = FinalScore(score, true, *ship, stage2Start);
-        InsertHighScore(Difficulty, score, 1, Today());
+        OpenNameEntryAt(InsertHighScore(Difficulty, score, 1, Today()));
         WriteSave();
         PlayBgm(BgmEnd);
     }

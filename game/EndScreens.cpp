@@ -12,6 +12,7 @@
 #include "enemies/CItem.h"
 #include "game/HighScores.h"
 #include "game/Hud.h"
+#include "game/NameEntry.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -125,11 +126,13 @@ void DrawResultScreen(scGame& g, const ResultLook& look) {
             DrawCursorPair({200, y, 420, y}, g.drawCount);
         }
     }
+    if (tt > look.menuFrom) DrawNameEntry(g.drawCount);
     SetBlendMode(BlendNone, 255);
 }
 
 void ResultMenuInput(scGame& g, int32_t openFrame) {
     if (g.stageFrame <= openFrame || g.stageFrame >= kPathA) return;
+    if (NameEntryInput()) return;
     if (Held(BtnShot)) {
         PlaySe(SeSelect);
         g.stageFrame = g.menuCursor == 100 ? kPathA : kPathB;

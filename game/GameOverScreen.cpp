@@ -6,6 +6,7 @@
 #include "core/Save.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
+#include "game/NameEntry.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -13,7 +14,7 @@
 void scGame::GameOverFrame() {
     if (mode == ModeGameOver && stageFrame == 1) {
         score = FinalScore(score, false, *ship, stage2Start);
-        InsertHighScore(Difficulty, score, 0, Today());
+        OpenNameEntryAt(InsertHighScore(Difficulty, score, 0, Today()));
         // Written whether or not the score made the table.
         WriteSave();
         PlayBgm(BgmGameOver);

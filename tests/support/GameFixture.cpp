@@ -8,6 +8,7 @@
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"
+#include "game/NameEntry.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "tools/sim/Sim.h"
@@ -48,6 +49,7 @@ void HoldButtons(int buttons) {
 void GameFixture::SetUp() {
     InitHeadlessPlatform();
     ResetRunGlobals();
+    NameEntryOn = false;   // the end-of-run menus as they are without names
     NewGame();
 }
 
@@ -56,6 +58,8 @@ void GameFixture::TearDown() {
     game = nullptr;
     CurrentGame = nullptr;
     ResetRunGlobals();
+    NameEntry = NameEntryState{};
+    NameEntryOn = true;
 }
 
 void GameFixture::NewGame(bool stage2) {

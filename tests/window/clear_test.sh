@@ -96,6 +96,10 @@ echo "== save the replay after the clear"
 # screen takes input from its 51st frame, on slot 1. A press the screen is not
 # ready for does nothing, so press until the slot is used.
 wait_frames 300
+# The run made the table: the name entry comes first; Return keeps the name
+# empty.
+press Return
+wait_frames 10
 for _ in $(seq 8); do
     press z || break
     wait_until 150 saved && break
