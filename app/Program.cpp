@@ -15,6 +15,11 @@
 
 int ScreenChoice = -1;
 
+namespace {
+// Ten seconds: long enough to read past the logo.
+constexpr int kSecondCopyNoticeFrames = 600;
+}  // namespace
+
 Scene* CreateScene(int state) {
     switch (state) {
         case SceneLogo:
@@ -78,6 +83,9 @@ int RunProgram() {
     SetWindowedMode(!ShownFullScreen);
     SetFilterMode(0);
     if (InitPlatform() == -1) return -1;
+    // Standard error is out of sight for most players: say it where they look.
+    if (SaveWritesOff)
+        ShowWindowNotice("Another Velmora is running in this folder: this one plays without saving.", kSecondCopyNoticeFrames);
     SetDrawTarget(kBackBuffer);
     SetFontSize(16);
     LoadCounter = 0;

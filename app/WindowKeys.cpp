@@ -33,13 +33,17 @@ void DrawNotice() {
 }
 }  // namespace
 
+void ShowWindowNotice(const std::string& text, int frames) {
+    g_notice = text;
+    g_noticeFrames = frames;
+    SetPresentOverlay(DrawNotice);
+}
+
 const char* TakeScreenshot() {
     const std::string folder = UserFolder("screenshots");
     g_lastShot = folder.empty() ? "" : DatedFileName(folder, "velmora-", ".png");
     if (!g_lastShot.empty() && SaveScreenPng(g_lastShot.c_str()) != 0) g_lastShot.clear();
-    g_notice = g_lastShot.empty() ? "Screenshot failed" : "Screenshot saved: " + g_lastShot;
-    g_noticeFrames = kNoticeFrames;
-    SetPresentOverlay(DrawNotice);
+    ShowWindowNotice(g_lastShot.empty() ? "Screenshot failed" : "Screenshot saved: " + g_lastShot, kNoticeFrames);
     return g_lastShot.c_str();
 }
 

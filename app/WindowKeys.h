@@ -2,6 +2,8 @@
 // screenshot key, the full-screen toggle and the pause on focus loss.
 #pragma once
 
+#include <string>
+
 #include "core/Assets.h"   // ShownFullScreen
 
 class Scene;
@@ -12,6 +14,9 @@ void HandleWindowKeys(Scene& scene);
 // F11 / Alt+Enter: what the configuration screen's screen-mode switch does,
 // kept in global.sav.
 void ToggleFullScreen(Scene& scene);
+
+// A line on the window (never in screenshots) for `frames` frames.
+void ShowWindowNotice(const std::string& text, int frames);
 
 // Saves the last shown picture in screenshots/ beside global.sav. Returns
 // the file's path, or "" when it could not be written.
