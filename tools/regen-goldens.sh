@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 JOBS=${JOBS:-$(nproc)}
-tools/install-deps.sh
+tools/install-deps.sh --with-tests
 # An existing build keeps its settings; a new one is a Release build.
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake -S . -B "$BUILD" >/dev/null

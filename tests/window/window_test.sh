@@ -22,7 +22,7 @@ CLOSE=$BUILD/velmora_wm_close
 
 for tool in Xvfb xdotool; do
     if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed (tools/debian-packages.txt lists it)"
+        echo "SKIP: $tool is not installed (tools/debian-packages-test.txt lists it)"
         exit 77
     fi
 done
