@@ -58,9 +58,10 @@ void scTitle::DrawScores() {
             DrawGlyphText(90, 97 + 38 * i, text, 7);
             const int y = 97 + 38 * i;
             const std::string& name = HighScoreNames[page][i];
+            if (e.score == 0) continue;   // never filled
             DrawReadingText(300, y + 2, name.empty() ? "-" : name.c_str(), GetColor(255, 255, 255), 22);
             std::snprintf(text, sizeof text, "%04d/%02d/%02d", e.year, e.month, e.day);
-            if (e.score != 0) DrawReadingText(455, y + 6, text, GetColor(200, 205, 220), 17);
+            DrawReadingText(455, y + 6, text, GetColor(200, 205, 220), 17);
         }
         if (page != 2) DrawImage(552, 26, GetImage(p.right), 1);
         if (page != 0) DrawImage(415, 26, GetImage(p.left), 1);
