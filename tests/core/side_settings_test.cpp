@@ -44,7 +44,8 @@ struct SideSettingsFixture : ::testing::Test {
 TEST_F(SideSettingsFixture, WrittenAndReadBackBesideTheSave) {
     Comfort = {3, false, false, 40, false};
     Input.config.keyCode[IndexShot] = 0x2D;
-    Input.config.padBit[IndexPause] = 0x0800;
+    Input.config.padBit[IndexPause] = 0x0200;
+    Input.config.padNumber[IndexPause] = 1;
     HighScoreTable[1][0].score = 1234560;
     HighScoreNames[1][0] = "HIYORI";
     LastName = "HIYORI";
@@ -61,7 +62,8 @@ TEST_F(SideSettingsFixture, WrittenAndReadBackBesideTheSave) {
     EXPECT_EQ(40, Comfort.dimPercent);
     EXPECT_FALSE(Comfort.showFps);
     EXPECT_EQ(0x2D, Input.config.keyCode[IndexShot]);
-    EXPECT_EQ(0x0800, Input.config.padBit[IndexPause]);
+    EXPECT_EQ(0x0200, Input.config.padBit[IndexPause]);
+    EXPECT_EQ(1, Input.config.padNumber[IndexPause]);
     EXPECT_EQ("HIYORI", HighScoreNames[1][0]);
     EXPECT_EQ("HIYORI", LastName);
 }
