@@ -23,7 +23,8 @@ bool KeyPressed(int code) { return Input.keys[code] != 0 && Input.prevKeys[code]
 void Finish() {
     NameEntryState& n = NameEntry;
     n.active = false;
-    n.waitRelease = true;
+    // Fire that ended it must not also pick the menu's first item.
+    n.waitRelease = Held(BtnShot);
     n.name = CleanName(n.name);
     LastName = n.name;
     if (n.difficulty >= 0 && n.difficulty < 3 && n.rank >= 0 && n.rank < 9) HighScoreNames[n.difficulty][n.rank] = n.name;

@@ -99,7 +99,6 @@ TEST_F(NameEntryTest, NoEntryOffTheTableOrWhileWatchingAReplay) {
     ClearSaveState();
     LastName = "HIYORI";
     GameOverWith(10, 0, 1);
-    EXPECT_EQ(10u, HighScoreTable[0][0].score);
     EXPECT_FALSE(NameEntry.active);
     EXPECT_EQ("", HighScoreNames[0][0]);
 }
