@@ -9,6 +9,8 @@
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "game/ReplaySeek.h"
+#include "game/scGame.h"
 #include "platform/Platform.h"
 
 int NextScene = SceneLogo;
@@ -120,6 +122,10 @@ void RunScene(Scene& scene) {
             });
         if (!alive) return;
         if (scene.Finished) return;
+        // A jump forward in a replay plays its frames before the next one shows.
+        if (Seek.pending) {
+            if (auto* game = dynamic_cast<scGame*>(&scene)) CarryOutSeek(*game);
+        }
         CountFrame(scene);
         const int waits = pacer.WaitsAfterFrame();
         if (waits == 0) continue;
