@@ -99,17 +99,8 @@ Scene* TakePendingStart() {
     if (!StartPending) return nullptr;
     StartPending = false;
     if (Pending.replay) {
-        const ReplayFile& f = Pending.file;
-        PlaybackFile = f;
-        Difficulty = f.record.difficultyCode - 1;
-        PlaybackSlot = kFilePlaybackSlot;
-        if (f.IsPractice()) {
-            PracticeChoice = PracticeFightOfStart(f.start);
-            PracticeAttackChoice = PracticeAttackOfStart(f.start);
-            NextScene = ScenePractice;
-            return StartPractice(PracticeChoice, PracticeAttackChoice);
-        }
-        NextScene = f.start == StartStage2 ? SceneGameStage2 : SceneGame;
+        NextScene = BeginFilePlayback(Pending.file);
+        if (NextScene == ScenePractice) return StartPractice(PracticeChoice, PracticeAttackChoice);
         return StartRun(NextScene);
     }
     Difficulty = Pending.difficulty;

@@ -36,8 +36,8 @@ std::string HistoryText(const PracticeHistory& h, int boss, int attack, int diff
     const auto it = h.find({boss, attack, difficulty});
     if (it == h.end() || it->second.attempts == 0) return "-";
     char text[64];
-    std::snprintf(text, sizeof text, "%u/%u  best %u", it->second.captures, it->second.attempts,
-                  it->second.bestBonus);
+    if (it->second.captures == 0) std::snprintf(text, sizeof text, "0/%u", it->second.attempts);
+    else std::snprintf(text, sizeof text, "%u/%u  %u", it->second.captures, it->second.attempts, it->second.bestBonus);
     return text;
 }
 }  // namespace
@@ -93,6 +93,7 @@ void scTitle::DrawPractice() {
     DrawPanels();
     if (!FadeIn(PanelTime(), 80, 130, 1)) return;
     const PracticeMenu& m = practice;
+    DrawTextGround(40, 24, 600, 452);
     const unsigned white = GetColor(255, 255, 255), gold = GetColor(255, 210, 120), grey = GetColor(130, 130, 140);
     const PracticeHistory& history = m.history;
     DrawReadingText(60, 36, "Practice", gold, 30);
@@ -112,14 +113,13 @@ void scTitle::DrawPractice() {
             if (i == 0) {
                 std::snprintf(line, sizeof line, "Whole fight");
             } else {
-                // Captures per difficulty: N, H, EX.
-                std::string h;
+                std::snprintf(line, sizeof line, "Attack %d", i);
+                // Captures per difficulty, in columns N, H, EX.
                 for (int d = 0; d < 3; ++d) {
-                    if (d) h += "   ";
-                    h += std::string(kDifficultyNames[d]) + " " +
-                         (i <= BossAttackCount(fight, d) ? HistoryText(history, fight, i, d) : "none");
+                    const std::string h = std::string(kDifficultyNames[d]) + "  " +
+                                          (i <= BossAttackCount(fight, d) ? HistoryText(history, fight, i, d) : "none");
+                    DrawReadingText(200 + 135 * d, y + 2, h.c_str(), i <= BossAttackCount(fight, d) ? white : grey, 16);
                 }
-                std::snprintf(line, sizeof line, "Attack %d      %s", i, h.c_str());
             }
         } else {
             const bool playable = Playable(m, i);
@@ -137,5 +137,5 @@ void scTitle::DrawPractice() {
                       m.step == 2 ? (m.attack ? (", attack " + std::to_string(m.attack)).c_str() : ", whole fight") : "");
         DrawReadingText(60, 380, line, white, 18);
     }
-    DrawReadingText(60, 420, "Z choose   X back   captures/attempts, best bonus", grey, 16);
+    DrawReadingText(60, 420, "Z choose   X back      captures/attempts  best bonus", grey, 16);
 }

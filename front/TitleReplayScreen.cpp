@@ -61,16 +61,7 @@ bool WatchFile(const std::string& path, std::string& note) {
         note = error;
         return false;
     }
-    PlaybackFile = file;
-    Difficulty = file.record.difficultyCode - 1;
-    PlaybackSlot = kFilePlaybackSlot;
-    if (file.IsPractice()) {
-        PracticeChoice = PracticeFightOfStart(file.start);
-        PracticeAttackChoice = PracticeAttackOfStart(file.start);
-        NextScene = ScenePractice;
-    } else {
-        NextScene = file.start == StartStage2 ? SceneGameStage2 : SceneGame;
-    }
+    NextScene = BeginFilePlayback(file);
     return true;
 }
 }  // namespace
@@ -151,7 +142,7 @@ void scTitle::DrawReplays() {
     ReplayPictures& p = Pics();
     const unsigned white = GetColor(255, 255, 255), gold = GetColor(255, 210, 120), grey = GetColor(150, 150, 160);
     if (FadeIn(PanelTime(), 80, 130, 1) && replayFilesPage) {
-        SetBlendMode(BlendNone, 255);
+        DrawTextGround(40, 24, 600, 452);
         DrawReadingText(60, 36, "Replay files", gold, 30);
         DrawReadingText(60, 76, UserFolder("replays").c_str(), grey, 14);
         const std::vector<std::string>& names = Listed();

@@ -167,8 +167,10 @@ void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) 
             KeepAttempt(phaseBefore, !spoiled, LastPhaseBonus);
         }
         spoiled = false;
-    } else if (mode > 0 && IsAttackPhase(bossPhaseId)) {
+    } else if (mode > 0 && IsAttackPhase(bossPhaseId) && !lostInAttack) {
         // The ship was lost during an attack: an attempt without a capture.
+        lostInAttack = true;
+        tally.attacks += 1;
         KeepAttempt(bossPhaseId, false, 0);
     }
 }

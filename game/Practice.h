@@ -77,6 +77,7 @@ private:
     int32_t fightFrame;         // the timeline frame that creates the fight
     bool spoiled = false;       // the current attack phase saw a miss or a bomb
     bool historyKept = false;   // the attempt at an unfinished attack is counted
+    bool lostInAttack = false;  // the tally counts the attack the ship was lost in
     void Observe(int32_t phaseBefore, int livesBefore, int bombsBefore);
     void KeepAttempt(int32_t phaseId, bool captured, uint32_t bonus);
     void ResultFrame();

@@ -11,6 +11,7 @@
 #include "core/ReplayFile.h"
 #include "core/UserFiles.h"
 #include "game/EndScreens.h"
+#include "game/Hud.h"
 #include "game/Practice.h"
 #include "platform/Platform.h"
 
@@ -63,7 +64,7 @@ void scPractice::ResultFrame() {
             DrawReadingText(120, 222, line, tally.captured > 0 ? gold : white, 16);
             std::snprintf(line, sizeof line, "Misses %d   Bombs %d", tally.misses, tally.bombs);
             DrawReadingText(120, 246, line, white, 16);
-            std::snprintf(line, sizeof line, "Score %u", score);
+            std::snprintf(line, sizeof line, "Score %u", ShownScore(score, stage2Start));
             DrawReadingText(120, 270, line, white, 16);
         }
         DrawReadingText(120, 306, "Z retry   X save replay   Esc title", grey, 14);

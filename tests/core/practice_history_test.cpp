@@ -18,7 +18,14 @@ TEST(PracticeHistory, WritesAndReadsBackEveryAttack) {
     h[{2, 3, 1}] = {7, 2, 45000};
     h[{1, 1, 0}] = {1, 0, 0};
     h[{3, 8, 2}] = {4294967295u, 4294967295u, 4294967295u};
-    EXPECT_EQ(ParsePracticeHistory(FormatPracticeHistory(h)), h);
+    const PracticeHistory back = ParsePracticeHistory(FormatPracticeHistory(h));
+    ASSERT_EQ(back.size(), h.size());
+    for (const auto& [key, r] : h) {
+        ASSERT_EQ(back.count(key), 1u);
+        EXPECT_EQ(back.at(key).attempts, r.attempts);
+        EXPECT_EQ(back.at(key).captures, r.captures);
+        EXPECT_EQ(back.at(key).bestBonus, r.bestBonus);
+    }
 }
 
 TEST(PracticeHistory, DamagedLinesAreSkippedAndTheRestKept) {

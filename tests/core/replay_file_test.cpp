@@ -77,8 +77,9 @@ TEST(ReplayFile, LayoutIsTheDocumentedOne) {
 
 TEST(ReplayFile, EveryStartPointReadsBackAsWritten) {
     // Sample is on H, where boss 1 has four attacks and boss 3 eight.
-    for (int32_t start : {StartStage1, StartStage2, StartPracticeBoss1, StartPracticeBoss2, StartPracticeBoss3,
-                          StartPracticeMidBoss, 101, 104, 203, 206, 301, 308}) {
+    for (int32_t start : std::initializer_list<int32_t>{StartStage1, StartStage2, StartPracticeBoss1, StartPracticeBoss2,
+                                                        StartPracticeBoss3, StartPracticeMidBoss, 101, 104, 203, 206,
+                                                        301, 308}) {
         SCOPED_TRACE(start);
         const ReplayFile f = Sample(start, 5);
         const std::vector<uint8_t> bytes = EncodeReplayFile(f);

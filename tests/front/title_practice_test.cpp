@@ -2,8 +2,6 @@
 // screen's files: export a slot, list the files, watch one.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +11,7 @@
 #include "game/PlaybackSource.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
+#include "support/TempSaveDir.h"
 
 namespace fs = std::filesystem;
 using Effects = std::set<int>;
@@ -21,19 +20,9 @@ namespace {
 
 class TitleFilesTest : public TitleSceneTest {
 protected:
-    fs::path dir;
-    std::string savedPath;
-    void SetUp() override {
-        TitleSceneTest::SetUp();
-        savedPath = SavePath;
-        dir = fs::temp_directory_path() / ("velmora-title-files-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        SavePath = (dir / "global.sav").string();
-    }
+    TempSaveDir save{"title-files"};
+    const fs::path& dir = save.dir;
     void TearDown() override {
-        SavePath = savedPath;
-        fs::remove_all(dir);
         PlaybackSlot = 0;
         PlaybackFile = ReplayFile{};
         TitleSceneTest::TearDown();

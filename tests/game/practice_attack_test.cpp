@@ -3,9 +3,6 @@
 // practice replay holds only the player's frames and plays back exactly.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "app/Scene.h"
@@ -20,9 +17,8 @@
 #include "run/PhaseIds.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
+#include "support/TempSaveDir.h"
 #include "tools/sim/StateDump.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,20 +72,7 @@ TEST(PracticeNames, AttacksFollowTheFightOfEachDifficulty) {
 
 class PracticeAttack : public GameFixture {
 protected:
-    fs::path dir;
-    std::string savedPath;
-    void SetUp() override {
-        GameFixture::SetUp();
-        savedPath = SavePath;
-        dir = fs::temp_directory_path() / ("velmora-attack-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        SavePath = (dir / "global.sav").string();
-    }
-    void TearDown() override {
-        SavePath = savedPath;
-        fs::remove_all(dir);
-        GameFixture::TearDown();
-    }
+    TempSaveDir save{"attack"};
     scPractice* Start(int fight, int attack, int difficulty) {
         delete game;
         CurrentGame = nullptr;
@@ -152,7 +135,7 @@ TEST_F(PracticeAttack, AnAttackPracticeEndsWithItsAttackAndItsReplayVerifies) {
     for (int i = 0; i < 6000 && !p->FightOver(); ++i) Frame(BtnShot | (i % 40 < 20 ? BtnLeft : BtnRight));
     ASSERT_TRUE(p->FightOver());
     EXPECT_NE(p->bossPhaseId, kBoss1Second);
-    EXPECT_EQ(p->tally.attacks + (p->mode > 0 ? 1 : 0), 1);
+    EXPECT_EQ(p->tally.attacks, 1) << "ended or lost in, the attack counts once";
     Frames(40);
     Frame(BtnBomb);
     ASSERT_FALSE(p->savedReplay.empty());
