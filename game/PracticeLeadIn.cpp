@@ -28,7 +28,7 @@ int PlayPracticeLeadIn(scGame& game, int32_t targetPhase, uint32_t leadInSeed, i
     const int playback = PlaybackSlot;
     const bool invincible = SimInvincible;
     // The live seed chain goes on after the lead-in as if it had not run.
-    const unsigned resume = static_cast<unsigned>(CRand());
+    const uint32_t resume = CRandState();
     const int lives = game.ship ? game.ship->lives : 0;
     const int bombs = game.ship ? game.ship->bombs : 0;
 

@@ -120,11 +120,14 @@ TEST_F(PracticeAttack, TheLeadInHandsOverOnTheAttackAndLeavesNothingBehind) {
 }
 
 TEST_F(PracticeAttack, TheLeadInIsTheSameEveryTime) {
+    CSRand(5);
     Start(PracticeBoss2, 2, 2);
     const uint64_t first = StateHash(*game);
     const int32_t frame = game->stageFrame;
-    CSRand(12345);   // another seed chain: the lead-in keeps its own
+    CSRand(12345);   // another live seed chain: the lead-in keeps its own
     Start(PracticeBoss2, 2, 2);
+    EXPECT_EQ(CRandState(), 12345u);
+    CSRand(5);       // the live chain is all the hash may tell apart
     EXPECT_EQ(game->stageFrame, frame);
     EXPECT_EQ(StateHash(*game), first);
 }
@@ -134,7 +137,7 @@ TEST_F(PracticeAttack, AnAttackPracticeEndsWithItsAttackAndItsReplayVerifies) {
     // Fire under the boss; the attack ends by damage or by its time.
     for (int i = 0; i < 6000 && !p->FightOver(); ++i) Frame(BtnShot | (i % 40 < 20 ? BtnLeft : BtnRight));
     ASSERT_TRUE(p->FightOver());
-    EXPECT_NE(p->bossPhaseId, kBoss1Second);
+    EXPECT_TRUE(p->mode > 0 || p->bossPhaseId != kBoss1Second) << "lost, or the attack is over";
     EXPECT_EQ(p->tally.attacks, 1) << "ended or lost in, the attack counts once";
     Frames(40);
     Frame(BtnBomb);

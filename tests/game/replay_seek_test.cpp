@@ -61,8 +61,10 @@ protected:
             Seek.lastPhase = 0;
         }
         CarryOutSeek(*game);
+        // Released and read, so that the next press is a press again.
         keys[code] = 0;
         InjectKeyboardState(keys);
+        UpdateInput();
     }
     void PlayTo(int32_t frame) {
         while (game->replayFrame < frame && !game->Finished) KeyFrame(0);
