@@ -51,8 +51,9 @@ mkdir -p "$WORK/elsewhere" "$WORK/home" "$WORK/cwd" "$WORK/xdg"
 # The installed replay tool finds the shared data: a practice it records
 # from another folder verifies.
 if [ -x "$PREFIX/bin/velmora-sim" ]; then
-    (cd "$WORK/elsewhere" && HOME="$WORK/home" "$PREFIX/bin/velmora-sim" run --practice mid --difficulty N --bot steady \
-        --out mid.vrp >"$WORK/sim.log" 2>&1 && HOME="$WORK/home" "$PREFIX/bin/velmora-sim" verify --replay mid.vrp \
+    mkdir -p "$WORK/simwork"
+    (cd "$WORK/simwork" && HOME="$WORK/simhome" "$PREFIX/bin/velmora-sim" run --practice mid --difficulty N --bot steady \
+        --out mid.vrp >"$WORK/sim.log" 2>&1 && HOME="$WORK/simhome" "$PREFIX/bin/velmora-sim" verify --replay mid.vrp \
         >>"$WORK/sim.log" 2>&1) || { cat "$WORK/sim.log"; fail "the installed velmora-sim cannot record and verify a practice"; }
 fi
 
