@@ -154,11 +154,7 @@ TEST_F(PracticeAttack, AnAttackPracticeEndsWithItsAttackAndItsReplayVerifies) {
     EXPECT_EQ(h.at({1, 2, 0}).attempts, 1u);
     EXPECT_EQ(h.at({1, 2, 0}).captures, p->tally.captured > 0 ? 1u : 0u);
 
-    const std::string saved = p->savedReplay;
-    delete game;
-    game = nullptr;
-    CurrentGame = nullptr;
-    SimOutcome verify = RunSim({"verify", "--replay", saved});
+    const SimOutcome verify = VerifyAfter(game, p->savedReplay);
     EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
 }
 

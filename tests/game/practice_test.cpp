@@ -65,13 +65,7 @@ TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
     EXPECT_EQ(NextScene, SceneTitle);
     EXPECT_FALSE(fs::exists(dir / "global.sav")) << "practice writes no global.sav";
 
-    // The runner plays in this process with pools of its own: the practice
-    // gives its pools back first.
-    const std::string saved = p->savedReplay;
-    delete game;
-    game = nullptr;
-    CurrentGame = nullptr;
-    SimOutcome verify = RunSim({"verify", "--replay", saved});
+    const SimOutcome verify = VerifyAfter(game, p->savedReplay);
     EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
 }
 
