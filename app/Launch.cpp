@@ -17,12 +17,13 @@ const char* const VelmoraVersion = "1.0.0";
 
 const char* const VelmoraUsage =
     "usage: velmora [--windowed | --fullscreen] [--replay FILE.vrp]\n"
-    "               [--practice 1|2|3|mid --difficulty N|H|EX]\n"
+    "               [--practice BOSS[:ATTACK] --difficulty N|H|EX]\n"
     "       velmora --help | --version\n"
     "\n"
     "  --windowed, --fullscreen  this start only; the saved choice stays\n"
     "  --replay FILE.vrp         watch a replay file (velmora-sim export makes them)\n"
-    "  --practice FIGHT          one fight on its own: boss 1, 2, 3 or the mid-boss\n"
+    "  --practice FIGHT          one fight on its own: boss 1, 2, 3 or the mid-boss (mid);\n"
+    "                            BOSS:ATTACK starts at that attack (2:3: Petra's third)\n"
     "  --difficulty N|H|EX       the practice's difficulty\n";
 
 PendingStart Pending;
@@ -64,11 +65,9 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             }
             o.replayPath = value;
         } else if (arg == "--practice") {
-            o.practice = PracticeFightFromName(value);
-            if (o.practice == PracticeNone) {
-                error = "bad value '" + value + "' for --practice (1, 2, 3 or mid)";
-                return false;
-            }
+            // The attack is checked against the difficulty once both are read.
+            if (!ParsePracticeName(value, -1, o.practice, o.practiceAttack, error)) return false;
+            o.practiceName = value;
         } else if (arg == "--difficulty") {
             if (value == "N") o.difficulty = 0;
             else if (value == "H") o.difficulty = 1;
@@ -91,6 +90,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         error = "--practice and --difficulty go together";
         return false;
     }
+    if (o.practice != PracticeNone && !ParsePracticeName(o.practiceName, o.difficulty, o.practice, o.practiceAttack, error))
+        return false;
     return true;
 }
 
@@ -98,22 +99,15 @@ Scene* TakePendingStart() {
     if (!StartPending) return nullptr;
     StartPending = false;
     if (Pending.replay) {
-        const ReplayFile& f = Pending.file;
-        PlaybackFile = f;
-        Difficulty = f.record.difficultyCode - 1;
-        PlaybackSlot = kFilePlaybackSlot;
-        if (f.IsPractice()) {
-            PracticeChoice = PracticeFightOfStart(f.start);
-            NextScene = ScenePractice;
-            return StartPractice(PracticeChoice);
-        }
-        NextScene = f.start == StartStage2 ? SceneGameStage2 : SceneGame;
+        NextScene = BeginFilePlayback(Pending.file);
+        if (NextScene == ScenePractice) return StartPractice(PracticeChoice, PracticeAttackChoice);
         return StartRun(NextScene);
     }
     Difficulty = Pending.difficulty;
     PracticeChoice = Pending.practice;
+    PracticeAttackChoice = Pending.practiceAttack;
     NextScene = ScenePractice;
-    return StartPractice(PracticeChoice);
+    return StartPractice(PracticeChoice, PracticeAttackChoice);
 }
 
 void ChooseFileLocations(const char* argv0) {
@@ -161,6 +155,7 @@ int LaunchMain(int argc, char** argv) {
         StartPending = true;
     } else if (o.practice != PracticeNone) {
         Pending.practice = o.practice;
+        Pending.practiceAttack = o.practiceAttack;
         Pending.difficulty = o.difficulty;
         StartPending = true;
     }

@@ -12,7 +12,9 @@ struct LaunchOptions {
     bool version = false;
     int screen = -1;            // -1 as saved, 0 windowed, 1 full screen (this start only)
     std::string replayPath;     // --replay FILE
-    int practice = 0;           // --practice 1|2|3|mid (PracticeFight)
+    int practice = 0;           // --practice 1|2|3|mid[:ATTACK] (PracticeFight)
+    int practiceAttack = 0;     // the attack it starts at, 0 for the whole fight
+    std::string practiceName;
     int difficulty = -1;        // --difficulty N|H|EX (practice)
 };
 
@@ -27,6 +29,7 @@ struct PendingStart {
     bool replay = false;
     ReplayFile file;
     int practice = 0;
+    int practiceAttack = 0;
     int difficulty = 0;
 };
 extern PendingStart Pending;

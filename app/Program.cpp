@@ -10,6 +10,7 @@
 #include "front/scScenario.h"
 #include "front/scTitle.h"
 #include "game/Practice.h"
+#include "game/ReplaySeek.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
@@ -38,7 +39,7 @@ Scene* CreateScene(int state) {
             NextScene = SceneGame;
             return StartRun(SceneGame);
         case ScenePractice:
-            return StartPractice(PracticeChoice);
+            return StartPractice(PracticeChoice, PracticeAttackChoice);
         default:
             return nullptr;
     }
@@ -56,6 +57,12 @@ void RunSceneLoop() {
         if (NextScene == SceneExit) {
             delete scene;
             return;
+        }
+        if (auto* game = dynamic_cast<scGame*>(scene); game && PlaybackSlot != 0) {
+            // A jump back starts the replay again; any other start is a new replay.
+            if (Seek.pending) Seek.lastPhase = 0;
+            else ResetWatchSeek();
+            CarryOutSeek(*game);
         }
         RunScene(*scene);
         delete scene;

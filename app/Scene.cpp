@@ -10,6 +10,8 @@
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/SideSettings.h"
+#include "game/ReplaySeek.h"
+#include "game/scGame.h"
 #include "platform/Platform.h"
 
 int NextScene = SceneLogo;
@@ -121,6 +123,10 @@ void RunScene(Scene& scene) {
             });
         if (!alive) return;
         if (scene.Finished) return;
+        // A jump forward in a replay plays its frames before the next one shows.
+        if (Seek.pending) {
+            if (auto* game = dynamic_cast<scGame*>(&scene)) CarryOutSeek(*game);
+        }
         CountFrame(scene);
         const int waits = pacer.WaitsAfterFrame();
         if (waits == 0) continue;

@@ -52,7 +52,7 @@ std::vector<PictureSpec> BuildPictures() {
     t.Range(gear + "FireGear320_", 1, 3, 320, 320, "bomb blast: three gears drawn centred with alpha at scale sqrt(t)/2.7 (to about 3x); 320 across as named", [](Canvas& c, int i) { PaintFireGear(c, i); });
 
     const std::string title = "graphic/system/title/";
-    t.Add(title + "sprite.png", 230, 240, "menu words drawn at (40, 220); the five items are centred on the rows y = 51 + 39.5 i where the cursor (drawn at y = 256 + 39.5 i, 30 high) rests", PaintTitleMenu);
+    t.Add(title + "sprite.png", 230, 240, "menu words drawn at (40, 220); the six items are centred on the rows y = 40 + 34 i where the cursor (drawn at y = 245 + 34 i, 30 high) rests", PaintTitleMenu);
     t.Add(title + "spriteboard.png", 270, 250, "board behind the menu words, drawn at (10, 218): frames sprite.png with a 30-pixel margin", PaintSpriteBoard);
     t.Add(title + "star.png", 32, 32, "not drawn by the game; a small sparkle in the title's style", PaintStar);
     t.Add(title + "system_cursor_h_1.png", 250, 30, "menu cursor drawn at (30, 256 + 39.5 i) over the words: a translucent bar 250 wide spanning the board", [](Canvas& c) { PaintMenuCursor(c, 1); });

@@ -7,11 +7,11 @@
 #include "Palette.h"
 
 void PaintTitleMenu(Canvas& c) {
-    // The cursor bar rests at y = 256 + 39.5 i on screen (30 high); the sheet
-    // sits at y = 220, so item i is centred on y = 51 + 39.5 i here.
-    const char* items[5] = {"Start", "High Scores", "Replays", "Configuration", "Exit"};
-    for (int i = 0; i < 5; ++i)
-        DrawText(c.cr(), items[i], c.width() / 2.0, 51 + 39.5 * i, MenuStyle(24), Align::Centre);
+    // The cursor bar rests at y = 245 + 34 i on screen (30 high); the sheet
+    // sits at y = 220, so item i is centred on y = 40 + 34 i here.
+    const char* items[6] = {"Start", "High Scores", "Replays", "Configuration", "Practice", "Exit"};
+    for (int i = 0; i < 6; ++i)
+        DrawText(c.cr(), items[i], c.width() / 2.0, 40 + 34 * i, MenuStyle(22), Align::Centre);
 }
 
 void PaintSpriteBoard(Canvas& c) {

@@ -42,7 +42,8 @@ bool CBoss::AttackGoesOn(AttackOrder order) {
 
 void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     if (endSound) PlaySe(SePan1);
-    if (CurrentGame) CurrentGame->score += bonus.Amount(timeLeft);
+    LastPhaseBonus = static_cast<uint32_t>(bonus.Amount(timeLeft));
+    if (CurrentGame) CurrentGame->score += LastPhaseBonus;
 }
 
 void CBoss::Refill(int32_t step) {

@@ -17,6 +17,12 @@ int ReadingFont(int size) {
 }
 }  // namespace
 
+void DrawTextGround(int x1, int y1, int x2, int y2) {
+    SetBlendMode(BlendAlpha, 210);
+    DrawBox(x1, y1, x2, y2, GetColor(12, 16, 30), 1);
+    SetBlendMode(BlendNone, 255);
+}
+
 void DrawReadingText(int x, int y, const char* text, unsigned int colour, int size) {
     const int font = ReadingFont(size);
     if (font > 0) {

@@ -5,4 +5,8 @@
 
 // Draws UTF-8 text in the reading face at `size` pixels; in the default face
 // when the reading face is missing from the data.
+// A dark, translucent ground under a page of reading text, so that what the
+// page is drawn over does not show through its lines.
+void DrawTextGround(int x1, int y1, int x2, int y2);
+
 void DrawReadingText(int x, int y, const char* text, unsigned int colour, int size);

@@ -32,7 +32,11 @@ uint32_t Crc(const uint8_t* data, size_t size) {
     return static_cast<uint32_t>(crc);
 }
 
-bool KnownStart(int32_t start) {
+// An attack practice names an attack the boss has on the file's difficulty.
+bool KnownStart(int32_t start, int32_t difficultyCode) {
+    int boss = 0, attack = 0;
+    AttackOfStart(start, boss, attack);
+    if (boss != 0) return attack <= BossAttackCount(boss, difficultyCode - 1);
     return start == StartStage1 || start == StartStage2 || (start >= StartPracticeBoss1 && start <= StartPracticeMidBoss);
 }
 
@@ -41,6 +45,27 @@ bool Fail(std::string& error, std::string what) {
     return false;
 }
 }  // namespace
+
+int BossAttackCount(int boss, int difficulty) {
+    if (difficulty < 0 || difficulty > 2) return 0;
+    switch (boss) {
+        case 1: return difficulty == 0 ? 3 : 4;
+        case 2: return 6;
+        case 3: return difficulty == 0 ? 7 : 8;
+        default: return 0;
+    }
+}
+
+int32_t StartOfAttackPractice(int boss, int attack) { return StartPracticeAttacks * boss + attack; }
+
+void AttackOfStart(int32_t start, int& boss, int& attack) {
+    boss = attack = 0;
+    const int b = start / StartPracticeAttacks;
+    const int a = start % StartPracticeAttacks;
+    if (start <= 0 || b < 1 || b > 3 || a < 1 || a > BossAttackCount(b, 1)) return;
+    boss = b;
+    attack = a;
+}
 
 ReplayFile ReplayFileFromSlot(const ReplaySlot& slot) {
     ReplayFile f;
@@ -92,9 +117,9 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
 
     const int32_t start = static_cast<int32_t>(Get32(data + 8));
     const int32_t difficulty = static_cast<int32_t>(Get32(data + 12));
-    if (!KnownStart(start)) return Fail(error, "replay file with an unknown start point " + std::to_string(start));
     if (difficulty < 1 || difficulty > 3)
         return Fail(error, "replay file with an unknown difficulty code " + std::to_string(difficulty));
+    if (!KnownStart(start, difficulty)) return Fail(error, "replay file with an unknown start point " + std::to_string(start));
     if (data[32] > 1 || data[33] || data[34] || data[35]) return Fail(error, "damaged replay file: bad flag bytes");
 
     ReplayFile f;

@@ -5,7 +5,8 @@
 //        0     4  magic "VLRP"
 //        4     4  format version (1)
 //        8     4  start point: 1 stage 1, 2 stage 2, 11/12/13 practice of
-//                 boss 1/2/3, 14 practice of the mid-boss
+//                 boss 1/2/3, 14 practice of the mid-boss, 100 x boss +
+//                 attack (101..308) practice of one attack
 //       12     4  difficulty code: 1 N, 2 H, 3 EX
 //       16     4  score
 //       20    12  year, month, day of the recording
@@ -31,7 +32,17 @@ enum ReplayStart : int32_t {
     StartPracticeBoss2 = 12,
     StartPracticeBoss3 = 13,
     StartPracticeMidBoss = 14,
+    // One attack of a boss: 100 x boss + attack number (from 1).
+    StartPracticeAttacks = 100,
 };
+
+// Attacks of boss 1..3 on difficulty 0..2 (0 for anything else): boss 1
+// skips its fourth on N, boss 3 its survival phase.
+int BossAttackCount(int boss, int difficulty);
+// The start point of a practice of attack `attack` of `boss`, and back
+// (boss and attack 0 when the start point is not one).
+int32_t StartOfAttackPractice(int boss, int attack);
+void AttackOfStart(int32_t start, int& boss, int& attack);
 
 inline constexpr uint32_t kReplayFileVersion = 1;
 // About eighteen hours of play: far beyond any run, small enough to read whole.
@@ -43,7 +54,10 @@ struct ReplayFile {
     // The slot record: stage2Start follows from the start point.
     ReplaySlot record;
 
-    bool IsPractice() const { return start >= StartPracticeBoss1 && start <= StartPracticeMidBoss; }
+    bool IsPractice() const {
+        return (start >= StartPracticeBoss1 && start <= StartPracticeMidBoss) ||
+               (start > StartPracticeAttacks && start < 4 * StartPracticeAttacks);
+    }
 };
 
 // The file of a used replay slot (a run from stage 1 or 2).

@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/PracticeHistory.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"
 #include "platform/Platform.h"
@@ -61,11 +62,11 @@ double GearAngle(int i, double spin) {
 void scTitle::MainMenuLogic() {
     if (titleFrames <= IntroFrames) return;
     if (Pressed(BtnUp)) {
-        mainCursor = (mainCursor + 4) % 5;
+        mainCursor = (mainCursor + kMainMenuItems - 1) % kMainMenuItems;
         PlaySe(SeCursor);
     }
     if (Pressed(BtnDown)) {
-        mainCursor = (mainCursor + 1) % 5;
+        mainCursor = (mainCursor + 1) % kMainMenuItems;
         PlaySe(SeCursor);
     }
     if (Pressed(BtnShot)) {
@@ -78,6 +79,12 @@ void scTitle::MainMenuLogic() {
             case 2:
             case 3:
                 screen = mainCursor;
+                PlaySe(SeReplayOpen);
+                break;
+            case kMainMenuPractice:
+                screen = TitlePractice;
+                practice = PracticeMenu{};
+                practice.history = LoadPracticeHistory(PracticeHistoryPath());
                 PlaySe(SeReplayOpen);
                 break;
             default:
@@ -113,7 +120,8 @@ void scTitle::DrawMenuItems() {
     TitlePictures& p = Pics();
     DrawImage(10, 218, GetImage(p.board), 1);
     DrawImage(40, 220, GetImage(p.items), 1);
-    DrawImage(30, static_cast<int>(mainCursor * 39.5 + 256), GetImage(p.cursor), 1);
+    // Six items share the board the five of old had: 34 pixels apart.
+    DrawImage(30, mainCursor * 34 + 245, GetImage(p.cursor), 1);
 }
 
 void scTitle::DrawMainMenu() {

@@ -31,6 +31,7 @@ void scTitle::Update() {
         case TitleReplays: ReplayLogic(); break;
         case TitleConfig: ConfigLogic(); break;
         case TitleDifficulty: DifficultyLogic(); break;
+        case TitlePractice: PracticeLogic(); break;
         default: break;
     }
 
@@ -40,6 +41,7 @@ void scTitle::Update() {
         case TitleReplays: DrawReplays(); break;
         case TitleConfig: DrawConfig(); break;
         case TitleDifficulty: DrawDifficulty(); break;
+        case TitlePractice: DrawPractice(); break;
         default: DrawMainMenu(); break;
     }
     SetBlendMode(BlendNone, 255);

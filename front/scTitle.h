@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/Scene.h"
+#include "core/PracticeHistory.h"
 
 enum TitleScreen : int {
     TitleMain = 0,
@@ -12,11 +14,17 @@ enum TitleScreen : int {
     TitleReplays = 2,
     TitleConfig = 3,
     TitleDifficulty = 4,
+    TitlePractice = 5,
 };
+
+// Main-menu items: Start, High Scores, Replays, Configuration, Practice, Exit.
+inline constexpr int kMainMenuItems = 6;
+inline constexpr int kMainMenuPractice = 4;
+inline constexpr int kMainMenuExit = 5;
 
 class scTitle : public Scene {
 public:
-    int32_t mainCursor = 0;    // main-menu item 0..4
+    int32_t mainCursor = 0;    // main-menu item 0..5
     int32_t subCursor = 0;     // page on the score screen, else an animated cursor
     uint32_t titleFrames = 0;
     int32_t screenFrames = 0;  // negative: closing; back to the main menu at -1
@@ -64,6 +72,24 @@ private:
     void DrawConfig();
     void DifficultyLogic();
     void DrawDifficulty();
+    // Practice (TitlePracticeScreen.cpp): boss, then attack, then difficulty.
+    void PracticeLogic();
+    void DrawPractice();
+
+public:
+    // The practice screen's choice so far: step 0 boss, 1 attack, 2 difficulty.
+    struct PracticeMenu {
+        int step = 0;
+        int boss = 0;      // 0..3: Tabby, Petra, Petra2, the mid-boss
+        int attack = 0;    // 0: the whole fight, else 1..
+        int row = 0;       // cursor row of the current step
+        PracticeHistory history;   // read when the screen opens
+    } practice;
+
+    // Replay files on the replay screen (TitleReplayScreen.cpp).
+    bool replayFilesPage = false;
+    int replayFileRow = 0;
+    std::string replayNote;   // what the last export did
 };
 
 // ---- Configuration screen --------------------------------------------------

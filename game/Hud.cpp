@@ -8,6 +8,7 @@
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
+#include "game/Practice.h"
 #include "game/ReplayWatch.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
@@ -88,6 +89,10 @@ void DrawGears(const scGame& g) {
 }
 
 void DrawStageName(const scGame& g) {
+    if (const auto* practice = dynamic_cast<const scPractice*>(&g)) {
+        DrawPracticeLabel(*practice);
+        return;
+    }
     int j = g.stage == 4 ? 6 : g.stage == 1 ? 2 * Difficulty : 2 * Difficulty + 1;
     if (j >= 0 && j < 7) DrawImage(534, 29, StageNameImages[j], 1);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Scene.h"
+#include "game/Practice.h"
 #include "game/scGame.h"
 
 ReplayFile PlaybackFile;
@@ -10,6 +12,16 @@ const ReplaySlot* PlaybackRecord() {
     if (PlaybackSlot >= 1 && PlaybackSlot <= 5) return &ReplaySlots[PlaybackSlot - 1];
     if (PlaybackSlot == kFilePlaybackSlot) return &PlaybackFile.record;
     return nullptr;
+}
+
+int BeginFilePlayback(const ReplayFile& file) {
+    PlaybackFile = file;
+    Difficulty = file.record.difficultyCode - 1;
+    PlaybackSlot = kFilePlaybackSlot;
+    if (!file.IsPractice()) return file.start == StartStage2 ? SceneGameStage2 : SceneGame;
+    PracticeChoice = PracticeFightOfStart(file.start);
+    PracticeAttackChoice = PracticeAttackOfStart(file.start);
+    return ScenePractice;
 }
 
 int PlaybackFrameCount() {

@@ -11,5 +11,8 @@ extern ReplayFile PlaybackFile;
 
 // The record the current playback reads, nullptr when none.
 const ReplaySlot* PlaybackRecord();
+// Makes `file` the playback (its difficulty, and the practice it starts
+// when it is one) and returns the scene number that plays it.
+int BeginFilePlayback(const ReplayFile& file);
 // Frames the current playback holds (0 when none).
 int PlaybackFrameCount();

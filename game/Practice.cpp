@@ -6,15 +6,18 @@
 
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/PracticeHistory.h"
 #include "core/ReplayFile.h"
 #include "core/UserFiles.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"
+#include "game/PracticeLeadIn.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "run/PhaseIds.h"
 
 int PracticeChoice = PracticeNone;
+int PracticeAttackChoice = 0;
 
 namespace {
 // Where each fight stands on its stage's timeline.
@@ -32,15 +35,23 @@ int FightStage(int fight) { return fight == PracticeBoss1 || fight == PracticeBo
 
 // The mid-boss comes thirty frames after its omen; every boss at once.
 constexpr size_t kFightWithin = 40;
-
-const char* const kDifficultyNames[3] = {"N", "H", "EX"};
 }  // namespace
 
 int PracticeFightOfStart(int32_t start) {
+    int boss = 0, attack = 0;
+    AttackOfStart(start, boss, attack);
+    if (boss != 0) return boss;
     return start >= StartPracticeBoss1 && start <= StartPracticeMidBoss ? start - StartPracticeBoss1 + 1 : PracticeNone;
 }
 
-int32_t StartOfPracticeFight(int fight) {
+int PracticeAttackOfStart(int32_t start) {
+    int boss = 0, attack = 0;
+    AttackOfStart(start, boss, attack);
+    return attack;
+}
+
+int32_t StartOfPracticeFight(int fight, int attack) {
+    if (attack > 0 && fight >= PracticeBoss1 && fight <= PracticeBoss3) return StartOfAttackPractice(fight, attack);
     return fight >= PracticeBoss1 && fight <= PracticeMidBoss ? StartPracticeBoss1 + fight - 1 : 0;
 }
 
@@ -60,6 +71,57 @@ int PracticeFightFromName(const std::string& name) {
     return PracticeNone;
 }
 
+bool ParsePracticeName(const std::string& name, int difficulty, int& fight, int& attack, std::string& error) {
+    const size_t colon = name.find(':');
+    fight = PracticeFightFromName(name.substr(0, colon));
+    attack = 0;
+    if (fight == PracticeNone) {
+        error = "bad value '" + name + "' for --practice (1, 2, 3 or mid, then :ATTACK for a boss)";
+        return false;
+    }
+    if (colon == std::string::npos) return true;
+    const std::string number = name.substr(colon + 1);
+    const bool digits = !number.empty() && number.size() <= 2 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+    attack = digits ? std::stoi(number) : 0;
+    const int most = BossAttackCount(fight, difficulty >= 0 && difficulty <= 2 ? difficulty : 1);
+    if (fight == PracticeMidBoss || attack < 1 || attack > most) {
+        error = fight == PracticeMidBoss ? "the mid-boss is practised whole (--practice mid)"
+                                         : "bad attack '" + number + "' for --practice: boss " + PracticeFightName(fight) +
+                                               " has attacks 1 to " + std::to_string(most) + " on this difficulty";
+        attack = 0;
+        return false;
+    }
+    return true;
+}
+
+std::vector<int32_t> AttackPhases(int fight) {
+    std::vector<int32_t> ids;
+    const int count = BossAttackCount(fight, Difficulty);
+    const int32_t base = fight == PracticeBoss1 ? kBoss1First : fight == PracticeBoss2 ? kBoss2First : kBoss3First;
+    if (fight < PracticeBoss1 || fight > PracticeBoss3) return ids;
+    // Attack phases take every other id; boss 3 on N leaves out its survival phase.
+    for (int32_t id = base; static_cast<int>(ids.size()) < count; id += 2)
+        if (!(fight == PracticeBoss3 && Difficulty == 0 && id == kBoss3Seventh)) ids.push_back(id);
+    return ids;
+}
+
+int AttackNumber(int fight, int32_t phaseId) {
+    const std::vector<int32_t> ids = AttackPhases(fight);
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == phaseId) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+const char* PracticeBossName(int fight) {
+    switch (fight) {
+        case PracticeBoss1: return "Tabby";
+        case PracticeBoss2: return "Petra";
+        case PracticeBoss3: return "Petra2";
+        default: return "Mid-boss";
+    }
+}
+
 bool IsAttackPhase(int32_t id) {
     // Attack phases have the even numbers after each boss's entry; boss 1's
     // exit after its bomb drop is the one even number that is not one.
@@ -68,7 +130,7 @@ bool IsAttackPhase(int32_t id) {
            !(id < 100 && id > kBoss1Forth) && !(id > 100 && id < 200 && id > kBoss2Sixth);
 }
 
-scPractice::scPractice(int f) : fight(f), fightFrame(FightFrame(f)) {
+scPractice::scPractice(int f, int a) : fight(f), attack(a), fightFrame(FightFrame(f)) {
     // The ship of a run from stage 2 once its stage has begun: full power and
     // the stage's extra life.
     ship->power = 400.0;
@@ -82,6 +144,8 @@ scPractice::scPractice(int f) : fight(f), fightFrame(FightFrame(f)) {
 
 bool scPractice::FightOver() const {
     if (mode > 0 || stage == 4) return true;
+    // An attack practice ends with its attack (or a lead-in that never got there).
+    if (attack > 0) return bossPhaseId != AttackPhases(fight)[static_cast<size_t>(attack) - 1];
     if (tally.fightSeen) return TimelineResumeFrame == 0;
     // Forty frames on, nothing holds the timeline: the fight never came (a
     // boss without an entry yet). Only a live practice asks, so its recording
@@ -100,9 +164,23 @@ void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) 
         if (IsAttackPhase(phaseBefore)) {
             tally.attacks += 1;
             if (!spoiled) tally.captured += 1;
+            KeepAttempt(phaseBefore, !spoiled, LastPhaseBonus);
         }
         spoiled = false;
+    } else if (mode > 0 && IsAttackPhase(bossPhaseId) && !lostInAttack) {
+        // The ship was lost during an attack: an attempt without a capture.
+        lostInAttack = true;
+        tally.attacks += 1;
+        KeepAttempt(bossPhaseId, false, 0);
     }
+}
+
+void scPractice::KeepAttempt(int32_t phaseId, bool captured, uint32_t bonus) {
+    // Only the player's own tries count: not a replay, not the headless runner.
+    const int number = AttackNumber(fight, phaseId);
+    if (PlaybackSlot != 0 || SimInvincible || historyKept || number == 0) return;
+    if (mode > 0) historyKept = true;
+    KeepPracticeAttempt(fight, number, Difficulty, captured, bonus);
 }
 
 void scPractice::Update() {
@@ -122,61 +200,10 @@ void scPractice::Update() {
     if (Finished && (NextScene == SceneGame || NextScene == SceneGameStage2)) NextScene = ScenePractice;
 }
 
-void scPractice::ResultFrame() {
-    resultFrames += 1;
-    ClearScreen();
-    FieldRedrawOnly = true;
-    DrawField();
-    FieldRedrawOnly = false;
-    DrawDim(std::min(120, resultFrames * 6));
-    SetBlendMode(BlendNone, 255);
-
-    char line[160];
-    const unsigned white = GetColor(255, 255, 255);
-    const char* name = fight == PracticeMidBoss ? "mid-boss" : fight == PracticeBoss1 ? "boss 1"
-                     : fight == PracticeBoss2 ? "boss 2" : "boss 3";
-    const char* diff = Difficulty >= 0 && Difficulty <= 2 ? kDifficultyNames[Difficulty] : "?";
-    std::snprintf(line, sizeof line, "Practice %s (%s)", name, diff);
-    DrawText(60, 170, line, white);
-    if (!tally.fightSeen) {
-        DrawText(60, 200, "This fight is not in the game yet.", white);
-    } else {
-        std::snprintf(line, sizeof line, "%s   bonuses %d/%d   misses %d   bombs %d",
-                      mode == ModeGameOver ? "lost" : "over", tally.captured, tally.attacks, tally.misses, tally.bombs);
-        DrawText(60, 200, line, white);
-    }
-    DrawText(60, 250, "Z retry   X save replay   Esc title", white);
-    if (!savedReplay.empty()) DrawText(60, 280, ("replay saved: " + savedReplay).c_str(), white);
-    fps.Draw(616, 468);
-    PresentFrame();
-
-    if (resultFrames <= 30) return;   // a held fire button must not retry at once
-    if (Pressed(BtnShot)) {
-        PlaySe(SeSelect);
-        Finished = true;
-        NextScene = ScenePractice;
-    } else if (Pressed(BtnEsc)) {
-        PlaySe(SeCancel);
-        Finished = true;
-        NextScene = SceneTitle;
-    } else if (Pressed(BtnBomb) && savedReplay.empty() && !inputLog.empty()) {
-        const std::string folder = UserFolder("replays");
-        std::string error;
-        const ReplayFile file = PracticeReplay(fight, Difficulty, score, inputLog, seedLog);
-        const std::string path = folder.empty() ? "" : DatedFileName(folder, "practice-", ".vrp");
-        if (!path.empty() && WriteReplayFile(path, file, error)) {
-            savedReplay = path;
-            PlaySe(SeReplaySave);
-        } else {
-            PlaySe(SeCancel);
-        }
-    }
-}
-
-ReplayFile PracticeReplay(int fight, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
+ReplayFile PracticeReplay(int fight, int attack, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
                           const std::vector<int32_t>& seeds) {
     ReplayFile file;
-    file.start = StartOfPracticeFight(fight);
+    file.start = StartOfPracticeFight(fight, attack);
     file.record.difficultyCode = difficulty + 1;
     file.record.score = score;
     const LocalDate today = Today();
@@ -193,8 +220,13 @@ bool PracticeOver(const scGame& game) {
     return practice && practice->FightOver();
 }
 
-scGame* StartPractice(int fight) {
-    auto* game = new scPractice(fight);
+scGame* StartPractice(int fight, int attack) {
+    if (attack < 0 || attack > BossAttackCount(fight, Difficulty)) attack = 0;
+    auto* game = new scPractice(fight, attack);
     CurrentGame = game;
+    if (attack > 0) {
+        const int32_t target = AttackPhases(fight)[static_cast<size_t>(attack) - 1];
+        game->leadInFrames = PlayPracticeLeadIn(*game, target, static_cast<uint32_t>(StartOfPracticeFight(fight, attack)));
+    }
     return game;
 }

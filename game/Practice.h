@@ -20,15 +20,29 @@ enum PracticeFight : int {
     PracticeMidBoss = 4,
 };
 
-// The fight the practice scene starts (the app sets it from --practice).
+// The fight the practice scene starts (the app sets it from --practice), and
+// the attack it starts at (0: the whole fight from the boss's entry).
 extern int PracticeChoice;
+extern int PracticeAttackChoice;
 
-// Replay-file start points and fights, both ways (PracticeNone / 0 when none).
+// Replay-file start points and practices, both ways (PracticeNone / 0 when none).
 int PracticeFightOfStart(int32_t start);
-int32_t StartOfPracticeFight(int fight);
+int PracticeAttackOfStart(int32_t start);
+int32_t StartOfPracticeFight(int fight, int attack = 0);
 // "1", "2", "3", "mid" (the command line's names), or "" for none.
 const char* PracticeFightName(int fight);
 int PracticeFightFromName(const std::string& name);
+// "BOSS[:ATTACK]": "2:3" is Petra's third attack, "mid" the mid-boss. False
+// with a message when the name is none, or the boss has no such attack on
+// `difficulty` (checked only when it is 0..2).
+bool ParsePracticeName(const std::string& name, int difficulty, int& fight, int& attack, std::string& error);
+
+// The attack phases of a boss on the current Difficulty, in the fight's order.
+std::vector<int32_t> AttackPhases(int fight);
+// The attack number (from 1) of `phaseId` in that order, 0 when none.
+int AttackNumber(int fight, int32_t phaseId);
+// "Tabby", "Petra", "Petra2" or "Mid-boss".
+const char* PracticeBossName(int fight);
 
 // True for the attack phases, the ones that pay a phase bonus.
 bool IsAttackPhase(int32_t phaseId);
@@ -44,10 +58,12 @@ struct PracticeTally {
 
 class scPractice : public scGame {
 public:
-    explicit scPractice(int fight);
+    scPractice(int fight, int attack);
     void Update() override;
 
     int fight;
+    int attack;                 // 0: the whole fight
+    int leadInFrames = 0;       // frames the lead-in played (-1: it never reached the attack)
     PracticeTally tally;
     bool over = false;          // the result screen is up
     int resultFrames = 0;
@@ -60,17 +76,26 @@ public:
 private:
     int32_t fightFrame;         // the timeline frame that creates the fight
     bool spoiled = false;       // the current attack phase saw a miss or a bomb
+    bool historyKept = false;   // the attempt at an unfinished attack is counted
+    bool lostInAttack = false;  // the tally counts the attack the ship was lost in
     void Observe(int32_t phaseBefore, int livesBefore, int bombsBefore);
+    void KeepAttempt(int32_t phaseId, bool captured, uint32_t bonus);
     void ResultFrame();
 };
+
+// In the HUD where a run names its stage: the difficulty, "PRACTICE", the
+// boss and the attack (game/PracticeScreens.cpp).
+void DrawPracticeLabel(const scPractice& practice);
 
 // True once the practice `game` has played its fight out (false for a run).
 bool PracticeOver(const scGame& game);
 
-// The replay file of a practice: its fight, difficulty, score and logs,
-// dated today.
-ReplayFile PracticeReplay(int fight, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
+// The replay file of a practice: its fight (and attack), difficulty, score and
+// logs, dated today.
+ReplayFile PracticeReplay(int fight, int attack, int difficulty, uint32_t score, const std::vector<int32_t>& inputs,
                           const std::vector<int32_t>& seeds);
 
-// Creates the practice run for `fight` and makes it CurrentGame.
-scGame* StartPractice(int fight);
+// Creates the practice run for `fight` and makes it CurrentGame; from attack
+// `attack` (1..) the fight before it is played first, headless
+// (game/PracticeLeadIn.h).
+scGame* StartPractice(int fight, int attack = 0);

@@ -4,6 +4,7 @@
 
 #include "core/Input.h"
 #include "game/PlaybackSource.h"
+#include "game/ReplaySeek.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
@@ -39,11 +40,19 @@ int ChooseWatchSpeed(const WatchKeys& keys, bool& fast8) {
 }
 
 void DrawWatchStatus(const scGame& g) {
-    if (PlaybackSlot == 0 || WatchSpeedNow == WatchNormal) return;
+    if (PlaybackSlot == 0 || (WatchSpeedNow == WatchNormal && !Seek.paused)) return;
     char text[64];
-    const char* speed = WatchSpeedNow == WatchHalf ? "x0.5" : WatchSpeedNow == WatchFast8 ? "x8" : "x4";
+    const char* speed = Seek.paused                  ? "paused"
+                        : WatchSpeedNow == WatchHalf  ? "x0.5"
+                        : WatchSpeedNow == WatchFast8 ? "x8"
+                                                      : "x4";
     std::snprintf(text, sizeof text, "%s  %d/%d", speed, g.replayFrame + 1, PlaybackFrameCount());
     // Opaque whatever the marker's pulse left set.
     SetBlendMode(BlendNone, 255);
-    DrawText(470, 420, text, GetColor(255, 255, 255), GetColor(0, 0, 0));
+    const unsigned white = GetColor(255, 255, 255), black = GetColor(0, 0, 0);
+    DrawText(470, 420, text, white, black);
+    if (Seek.paused) {
+        DrawText(24, 404, "P go on   . one frame   Left/Right 10 s", white, black);
+        DrawText(24, 424, "PgUp/PgDn previous/next attack   Esc stop", white, black);
+    }
 }

@@ -92,6 +92,7 @@ bool scGame::PreStep() {
     bossTimeLeft = bossTimeLimit = -1;
 
     if (PlaybackSlot != 0) {
+        if (WatchFrame()) return true;
         if (PlaybackFrame()) return true;
     } else {
         switch (mode) {

@@ -24,6 +24,7 @@ public:
     void DialogueFrame();       // mode < 0
     void RecordFrame();         // live frame: log input, draw and apply a seed
     bool PlaybackFrame();       // replay frame: true when the playback ended
+    bool WatchFrame();          // replay frame: true when paused or a jump was asked for
     void SaveReplay(int slot);
     // Stage timeline for the current stageFrame.
     void RunStage1();

@@ -168,7 +168,9 @@ bool Boss3Eighth::DeathStep() {
     if (n <= kDeathFrames) return true;
     // The time left kept falling through the slow motion: the bonus is for
     // T - 240 frames, a penalty after a late kill or a time-out.
-    CurrentGame->score = AddBonus(CurrentGame->score, TimeBonus(timeLeft));
+    const int64_t bonus = TimeBonus(timeLeft);
+    LastPhaseBonus = bonus > 0 ? static_cast<uint32_t>(bonus) : 0;
+    CurrentGame->score = AddBonus(CurrentGame->score, bonus);
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
     CurrentGame->mode = -550;   // the ending conversation

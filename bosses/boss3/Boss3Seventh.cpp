@@ -23,7 +23,8 @@ bool Boss3Seventh::Move() {
     Pattern();
     if (timeLeft > 0) return true;
     PlaySe(SePan1);
-    CurrentGame->score += Boss3Row(Id()).bonus.Amount(0);
+    LastPhaseBonus = static_cast<uint32_t>(Boss3Row(Id()).bonus.Amount(0));
+    CurrentGame->score += LastPhaseBonus;
     CreateBoss3Successor(Id(), x, y);
     return false;
 }

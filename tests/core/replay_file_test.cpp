@@ -76,8 +76,10 @@ TEST(ReplayFile, LayoutIsTheDocumentedOne) {
 }
 
 TEST(ReplayFile, EveryStartPointReadsBackAsWritten) {
-    for (int32_t start : {StartStage1, StartStage2, StartPracticeBoss1, StartPracticeBoss2, StartPracticeBoss3,
-                          StartPracticeMidBoss}) {
+    // Sample is on H, where boss 1 has four attacks and boss 3 eight.
+    for (int32_t start : std::initializer_list<int32_t>{StartStage1, StartStage2, StartPracticeBoss1, StartPracticeBoss2,
+                                                        StartPracticeBoss3, StartPracticeMidBoss, 101, 104, 203, 206,
+                                                        301, 308}) {
         SCOPED_TRACE(start);
         const ReplayFile f = Sample(start, 5);
         const std::vector<uint8_t> bytes = EncodeReplayFile(f);
@@ -86,6 +88,40 @@ TEST(ReplayFile, EveryStartPointReadsBackAsWritten) {
         ASSERT_TRUE(DecodeReplayFile(bytes.data(), bytes.size(), back, error)) << error;
         EXPECT_TRUE(SameRecord(f, back));
         EXPECT_EQ(back.IsPractice(), start >= StartPracticeBoss1);
+    }
+}
+
+TEST(ReplayFile, AttackStartPointsNameAnAttackOfTheirDifficulty) {
+    struct Case {
+        int32_t start;
+        int32_t difficultyCode;
+        bool reads;
+    };
+    const Case cases[] = {
+        {104, 1, false},   // boss 1 has three attacks on N
+        {103, 1, true},  {104, 3, true},  {206, 1, true},  {207, 2, false},
+        {307, 1, true},    // boss 3 on N: seven (no survival phase)
+        {308, 1, false}, {308, 3, true},  {100, 2, false}, {109, 2, false},
+        {400, 2, false}, {401, 2, false}, {15, 2, false},  {-101, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ReplayFile f = Sample(StartStage1, 2);
+        f.start = c.start;
+        f.record.difficultyCode = c.difficultyCode;
+        const std::vector<uint8_t> bytes = EncodeReplayFile(f);
+        ReplayFile back = Sample(StartStage2, 1);
+        std::string error;
+        EXPECT_EQ(DecodeReplayFile(bytes.data(), bytes.size(), back, error), c.reads) << error;
+        if (c.reads) {
+            EXPECT_TRUE(back.IsPractice());
+            int boss = 0, attack = 0;
+            AttackOfStart(back.start, boss, attack);
+            EXPECT_EQ(StartOfAttackPractice(boss, attack), c.start);
+        } else {
+            EXPECT_NE(error.find("start point"), std::string::npos) << error;
+            EXPECT_EQ(back.start, StartStage2) << "a refused file takes nothing";
+        }
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(TitleSceneTest, ATapDuringTheCursorsGlideIsActedOnWhenItRests) {
 TEST_F(TitleSceneTest, MainMenuWrapsAndExits) {
     PassIntro();
     EXPECT_EQ(Effects{SeCursor}, Tap(BtnUp));
-    EXPECT_EQ(4, title->mainCursor);
+    EXPECT_EQ(kMainMenuExit, title->mainCursor);
     Tap(BtnDown);
     EXPECT_EQ(0, title->mainCursor);
     Tap(BtnUp);

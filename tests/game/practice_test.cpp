@@ -16,6 +16,7 @@
 #include "run/PhaseIds.h"
 #include "support/GameFixture.h"
 #include "support/SimCall.h"
+#include "support/TempSaveDir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,24 +24,12 @@ namespace {
 
 class PracticeRun : public GameFixture {
 protected:
-    fs::path dir;
-    std::string savedPath;
-    void SetUp() override {
-        GameFixture::SetUp();
-        savedPath = SavePath;
-        dir = fs::temp_directory_path() / ("velmora-practice-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        SavePath = (dir / "global.sav").string();
-    }
-    void TearDown() override {
-        SavePath = savedPath;
-        fs::remove_all(dir);
-        GameFixture::TearDown();
-    }
-    scPractice* Start(int fight) {
+    TempSaveDir save{"practice"};
+    const fs::path& dir = save.dir;
+    scPractice* Start(int fight, int attack = 0) {
         delete game;
         CurrentGame = nullptr;
-        game = StartPractice(fight);
+        game = StartPractice(fight, attack);
         return static_cast<scPractice*>(game);
     }
     // Taps fire (the conversations move on a press) and never moves: the
@@ -76,13 +65,7 @@ TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
     EXPECT_EQ(NextScene, SceneTitle);
     EXPECT_FALSE(fs::exists(dir / "global.sav")) << "practice writes no global.sav";
 
-    // The runner plays in this process with pools of its own: the practice
-    // gives its pools back first.
-    const std::string saved = p->savedReplay;
-    delete game;
-    game = nullptr;
-    CurrentGame = nullptr;
-    SimOutcome verify = RunSim({"verify", "--replay", saved});
+    const SimOutcome verify = VerifyAfter(game, p->savedReplay);
     EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
 }
 

@@ -25,7 +25,7 @@ FAILS=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; echo "FAIL: cmake --install"; exit 1; }
-for f in bin/velmora share/applications/org.velmora.Velmora.desktop share/metainfo/org.velmora.Velmora.metainfo.xml \
+for f in bin/velmora bin/velmora-sim share/applications/org.velmora.Velmora.desktop share/metainfo/org.velmora.Velmora.metainfo.xml \
          share/man/man6/velmora.6; do
     [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
@@ -48,6 +48,14 @@ fi
 grep -q '^Exec=velmora$' "$PREFIX/share/applications/org.velmora.Velmora.desktop" || fail "desktop entry: Exec"
 mkdir -p "$WORK/elsewhere" "$WORK/home" "$WORK/cwd" "$WORK/xdg"
 (cd "$WORK/elsewhere" && "$PREFIX/bin/velmora" --version) | grep -q '^velmora [0-9]' || fail "--version"
+# The installed replay tool finds the shared data: a practice it records
+# from another folder verifies.
+if [ -x "$PREFIX/bin/velmora-sim" ]; then
+    mkdir -p "$WORK/simwork"
+    (cd "$WORK/simwork" && HOME="$WORK/simhome" "$PREFIX/bin/velmora-sim" run --practice mid --difficulty N --bot steady \
+        --out mid.vrp >"$WORK/sim.log" 2>&1 && HOME="$WORK/simhome" "$PREFIX/bin/velmora-sim" verify --replay mid.vrp \
+        >>"$WORK/sim.log" 2>&1) || { cat "$WORK/sim.log"; fail "the installed velmora-sim cannot record and verify a practice"; }
+fi
 
 for tool in Xvfb xdotool convert; do
     if ! command -v $tool >/dev/null; then

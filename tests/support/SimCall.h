@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scGame.h"
 #include "tools/sim/Sim.h"
 
 struct SimOutcome {
@@ -19,6 +20,15 @@ inline SimOutcome RunSim(std::vector<std::string> args) {
     std::ostringstream out, err;
     const int code = SimMain(static_cast<int>(argv.size()), argv.data(), out, err);
     return {code, out.str(), err.str()};
+}
+
+// `velmora-sim verify --replay FILE` after the test's own scene is gone: the
+// runner plays in this process with pools of its own.
+inline SimOutcome VerifyAfter(scGame*& game, std::string file) {   // a copy: the scene may hold it
+    delete game;
+    game = nullptr;
+    CurrentGame = nullptr;
+    return RunSim({"verify", "--replay", file});
 }
 
 // The first line of the runner's output with the JSON "type" given, or "".

@@ -254,7 +254,7 @@ scGame* BeginRun(const SimOptions& o) {
     CSRand(o.seed);
     int state = o.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = state;
-    scGame* game = o.practice ? StartPractice(o.practice) : StartRun(state);
+    scGame* game = o.practice ? StartPractice(o.practice, o.practiceAttack) : StartRun(state);
     // The first Update increments stageFrame and so evaluates startFrame.
     if (o.startFrame > 0) game->stageFrame = static_cast<int32_t>(o.startFrame - 1);
     return game;
@@ -291,6 +291,10 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     }
     scGame* game = BeginRun(o);
 
+    if (const auto* practice = dynamic_cast<const scPractice*>(game); practice && practice->attack > 0)
+        out << "{\"type\":\"practice\",\"boss\":" << practice->fight << ",\"attack\":" << practice->attack
+            << ",\"phase\":" << game->bossPhaseId << ",\"leadInFrames\":" << practice->leadInFrames
+            << ",\"stageFrame\":" << game->stageFrame << "}\n";
     FrameOutput output(o, out, err);
     InputCursor cursor(steps);
     const int64_t scriptFrames = ScriptFrames(steps);

@@ -39,6 +39,7 @@ struct SimOptions {
     // A practice of this fight (game/Practice.h) instead of a run; a live one
     // stops once the fight is over (tools/sim/SimReplayFile.cpp).
     int practice = 0;
+    int practiceAttack = 0;          // from this attack of the boss (1..), 0 for the whole fight
 };
 
 constexpr int64_t kDefaultFrameLimit = 100000;

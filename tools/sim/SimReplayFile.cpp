@@ -19,7 +19,7 @@ const char* const kUsage =
     "       velmora-sim import --save FILE --slot K --in RUN.vrp\n"
     "       velmora-sim play --replay RUN.vrp [--snapshot LIST] [--hash-every K] [--screenshot FRAME:FILE.png]\n"
     "       velmora-sim verify --replay RUN.vrp\n"
-    "       velmora-sim run --practice 1|2|3|mid --difficulty N|H|EX --out RUN.vrp [--seed S]\n"
+    "       velmora-sim run --practice BOSS[:ATTACK] --difficulty N|H|EX [--out RUN.vrp] [--seed S]\n"
     "                       [--input FILE | --bot NAME] [--frames N] [--invincible] [...]\n";
 
 // Takes `--name VALUE` or `--name=VALUE` out of args; false when absent.
@@ -151,6 +151,7 @@ int PlayFile(const SimOptions& o, const ReplayFile& file, std::ostream& out, std
     p.difficulty = file.record.difficultyCode - 1;
     p.stage = file.start == StartStage2 ? 2 : 1;
     p.practice = PracticeFightOfStart(file.start);
+    p.practiceAttack = PracticeAttackOfStart(file.start);
     p.playbackSlot = kFilePlaybackSlot;
     p.frames = static_cast<int64_t>(file.record.inputs.size()) + 1;
     p.afterFrame = [&](int64_t frame, scGame& game) {
@@ -200,14 +201,18 @@ int PlayOrVerify(const std::string& command, std::vector<std::string> args, std:
 int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     std::string fightName, path, error;
     if (!TakeOption(args, "--practice", fightName, error)) return Usage(err, error);
-    const int fight = PracticeFightFromName(fightName);
-    if (fight == PracticeNone) return Usage(err, "bad value '" + fightName + "' for --practice (1, 2, 3 or mid)");
-    if (!TakeOption(args, "--out", path, error) || path.empty()) return Usage(err, error.empty() ? "--out FILE is required" : error);
+    int fight = PracticeNone, attack = 0;
+    if (!ParsePracticeName(fightName, -1, fight, attack, error)) return Usage(err, error);
+    // Without --out the practice plays and prints, and writes nothing.
+    if (TakeOption(args, "--out", path, error) && path.empty()) return Usage(err, "--out needs a file");
+    if (!error.empty()) return Usage(err, error);
     for (const char* other : {"--stage", "--start-frame", "--save", "--slot", "--from-logo", "--test-enemy"})
         if (HasOption(args, other)) return Usage(err, std::string(other) + " is not an option of a practice");
     SimOptions o;
     if (!ParseRest("run", {}, args, o, error)) return Usage(err, error);
+    if (!ParsePracticeName(fightName, o.difficulty, fight, attack, error)) return Usage(err, error);
     o.practice = fight;
+    o.practiceAttack = attack;
     SimResult r;
     uint32_t score = 0;
     o.afterFrame = [&](int64_t, scGame& game) { score = game.score; };
@@ -220,7 +225,8 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
         err << "velmora-sim: the practice played no frame\n";
         return 2;
     }
-    const ReplayFile file = PracticeReplay(fight, o.difficulty, score, r.inputLog, r.seedLog);
+    if (path.empty()) return 0;
+    const ReplayFile file = PracticeReplay(fight, attack, o.difficulty, score, r.inputLog, r.seedLog);
     if (!WriteReplayFile(path, file, error)) {
         err << "velmora-sim: " << error << '\n';
         return 2;
