@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "app/Scene.h"
 #include "app/Launch.h"
 #include "app/WindowKeys.h"
@@ -13,6 +16,17 @@
 #include "platform/Platform.h"
 
 int ScreenChoice = -1;
+
+namespace {
+// Ten seconds: long enough to be read during the logo and the story.
+constexpr int kSaveNoticeFrames = 600;
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+}  // namespace
 
 Scene* CreateScene(int state) {
     switch (state) {
@@ -69,12 +83,28 @@ int RunProgram() {
     ResetKeyConfig();
     // Also locks global.sav for this process: a second game started in the
     // same folder plays without saving rather than write over this one's.
-    BeginSaveSession();
+    // What the save has to say goes to standard error and, once the window
+    // is there, into its corner as well.
+    std::vector<std::string> told;
+    const auto toStderr = SaveNotice;
+    SaveNotice = [&told, toStderr](const std::string& text) {
+        toStderr(text);
+        told.push_back(text);
+    };
+    BeginSaveSession(SaveFolderProblem);
+    SaveNotice = [toStderr](const std::string& text) {
+        toStderr(text);
+        ShowWindowNotice(text, kSaveNoticeFrames);
+    };
     // --windowed / --fullscreen hold for this start only.
     ShownFullScreen = ScreenChoice >= 0 ? ScreenChoice == 1 : FullScreen != 0;
     SetWindowedMode(!ShownFullScreen);
     SetFilterMode(0);
-    if (InitPlatform() == -1) return -1;
+    if (InitPlatform() == -1) {
+        SaveNotice = toStderr;
+        return -1;
+    }
+    if (!told.empty()) ShowWindowNotice(Join(told), kSaveNoticeFrames);
     SetDrawTarget(kBackBuffer);
     SetFontSize(16);
     LoadCounter = 0;
@@ -83,5 +113,6 @@ int RunProgram() {
     LoadMusic();
     RunSceneLoop();
     ShutdownPlatform();
+    SaveNotice = toStderr;
     return 0;
 }

@@ -147,6 +147,8 @@ void scPractice::ResultFrame() {
     }
     DrawText(60, 250, "Z retry   X save replay   Esc title", white);
     if (!savedReplay.empty()) DrawText(60, 280, ("replay saved: " + savedReplay).c_str(), white);
+    // A failed save is shown, not only heard: the player may try again elsewhere.
+    if (!saveProblem.empty()) DrawText(60, 280, "replay not saved (the reason is in the corner)", white);
     fps.Draw(616, 468);
     PresentFrame();
 
@@ -161,13 +163,16 @@ void scPractice::ResultFrame() {
         NextScene = SceneTitle;
     } else if (Pressed(BtnBomb) && savedReplay.empty() && !inputLog.empty()) {
         const std::string folder = UserFolder("replays");
-        std::string error;
+        std::string error = "cannot make the folder 'replays' beside '" + SavePath + "'";
         const ReplayFile file = PracticeReplay(fight, Difficulty, score, inputLog, seedLog);
         const std::string path = folder.empty() ? "" : DatedFileName(folder, "practice-", ".vrp");
         if (!path.empty() && WriteReplayFile(path, file, error)) {
             savedReplay = path;
+            saveProblem.clear();
             PlaySe(SeReplaySave);
         } else {
+            saveProblem = error;
+            SaveNotice(error);
             PlaySe(SeCancel);
         }
     }
