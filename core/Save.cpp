@@ -191,6 +191,7 @@ SaveLock sessionLock;
 SaveLoadReport LoadSave() {
     SaveLoadReport report;
     pendingBackup.clear();
+    toldFailure.clear();   // a new file (or a new start): its first failure is told
     std::vector<uint8_t> bytes;
     // Bounded: a link to /dev/zero, a FIFO or a huge file must not hang the
     // start-up or take all memory.

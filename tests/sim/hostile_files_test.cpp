@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,8 @@ public:
                const std::function<int(const std::string&)>& call) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(caller) + ", " + row.what);
+            std::set<std::string> had;
+            for (const auto& e : fs::directory_iterator(dir)) had.insert(e.path().string());
             std::string target;
             const GuardedOutcome o = RunGuarded([&] {
                 target = row.make(*this, input);
@@ -174,6 +177,11 @@ public:
                 EXPECT_NE(o.code, 0) << o.err;
                 EXPECT_NE(o.err.find(row.message), std::string::npos) << o.err;
             }
+            // What the row made goes, so the next row starts from the same folder.
+            std::vector<fs::path> made;
+            for (const auto& e : fs::directory_iterator(dir))
+                if (had.count(e.path().string()) == 0) made.push_back(e.path());
+            for (const fs::path& p : made) fs::remove_all(p);
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -23,7 +24,7 @@ struct GuardedOutcome {
     std::string err;     // standard error of the copy
 };
 
-inline GuardedOutcome RunGuarded(const std::function<int()>& body, double seconds = 60) {
+inline GuardedOutcome RunGuarded(const std::function<int()>& body, double seconds = 30) {
     GuardedOutcome o;
     char log[] = "/tmp/velmora-guarded-XXXXXX";
     const int fd = ::mkstemp(log);
@@ -32,8 +33,17 @@ inline GuardedOutcome RunGuarded(const std::function<int()>& body, double second
     std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // The copy must never return into the test runner: it would run the
+        // rest of the suite a second time.
         ::dup2(fd, 2);
-        const int code = body();
+        int code = 99;
+        try {
+            code = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "exception: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "exception\n");
+        }
         std::fflush(stderr);
         ::_exit(code);
     }
