@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <system_error>
 
+#include "app/RunInputFeed.h"
 #include "app/Scene.h"
 #include "core/OptionArg.h"
 #include "core/Save.h"
@@ -28,15 +30,22 @@ const char* const VelmoraUsage =
 
 PendingStart Pending;
 bool StartPending = false;
+std::string SaveFolderProblem;
 
 namespace fs = std::filesystem;
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
         const bool hasValue = SplitOptionValue(arg, value);
         const bool takesValue = arg == "--replay" || arg == "--practice" || arg == "--difficulty";
+        // Which of two values would count is anybody's guess: say so.
+        if (takesValue && !given.insert(arg).second) {
+            error = arg + " is given more than once";
+            return false;
+        }
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -123,10 +132,17 @@ void ChooseFileLocations(const char* argv0) {
     fs::path home;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') home = xdg;
     else if (const char* h = std::getenv("HOME"); h && *h) home = fs::path(h) / ".local" / "share";
-    else return;   // nowhere better than the working directory
+    // Guards against saving nothing without a word (or somewhere unexpected).
+    if (home.empty()) {
+        SaveFolderProblem = "there is no data folder for the save: neither XDG_DATA_HOME nor HOME is set";
+        return;
+    }
     const fs::path folder = home / "velmora";
     fs::create_directories(folder, ec);
     SavePath = (folder / "global.sav").string();
+    if (ec || !fs::is_directory(folder, ec))
+        SaveFolderProblem = "cannot make the data folder '" + folder.string() + "'" +
+                            (ec ? " (" + ec.message() + ")" : std::string());
 }
 
 int LaunchMain(int argc, char** argv) {
@@ -145,6 +161,11 @@ int LaunchMain(int argc, char** argv) {
         return 0;
     }
     ChooseFileLocations(argc > 0 ? argv[0] : nullptr);
+    // A window test fed from a file it cannot read would play some other run.
+    if (const std::string& feedError = RunInputFeed::EnvironmentError(); !feedError.empty()) {
+        std::cerr << "velmora: " << feedError << '\n';
+        return 2;
+    }
     if (!o.replayPath.empty()) {
         // Checked before any window opens: a bad file is a message, not a game.
         if (!ReadReplayFile(o.replayPath, Pending.file, error)) {

@@ -43,7 +43,10 @@ Scene* TakePendingStart();
 // data in the build tree (the working directory's global.sav); an installed
 // game (<prefix>/bin with <prefix>/share/velmora/data) keeps it in
 // $XDG_DATA_HOME/velmora, or ~/.local/share/velmora.
+// When that folder cannot be made, SaveFolderProblem says why (empty otherwise):
+// the game then saves nothing and says so once.
 void ChooseFileLocations(const char* argv0);
+extern std::string SaveFolderProblem;
 
 // The whole program with its command line: 0, 2 on a bad command line or
 // replay file, -1 when the platform cannot start.

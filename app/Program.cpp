@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "app/Scene.h"
 #include "app/Launch.h"
 #include "app/WindowKeys.h"
@@ -17,8 +20,14 @@
 int ScreenChoice = -1;
 
 namespace {
-// Ten seconds: long enough to read past the logo.
-constexpr int kSecondCopyNoticeFrames = 600;
+// Ten seconds: long enough to be read during the logo and the story.
+constexpr int kSaveNoticeFrames = 600;
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+    return text;
+}
 }  // namespace
 
 Scene* CreateScene(int state) {
@@ -82,17 +91,32 @@ int RunProgram() {
     ResetKeyConfig();
     // Also locks global.sav for this process: a second game started in the
     // same folder plays without saving rather than write over this one's.
-    BeginSaveSession();
+    // What the save has to say goes to standard error and, once the window
+    // is there, into its corner as well.
+    std::vector<std::string> told;
+    const auto toStderr = SaveNotice;
+    SaveNotice = [&told, toStderr](const std::string& text) {
+        toStderr(text);
+        told.push_back(text);
+    };
+    BeginSaveSession(SaveFolderProblem);
     LoadSideSettings();
     SetPictureScaling(Comfort.scaling);
+    SaveNotice = [toStderr](const std::string& text) {
+        toStderr(text);
+        ShowWindowNotice(text, kSaveNoticeFrames);
+    };
     // --windowed / --fullscreen hold for this start only.
     ShownFullScreen = ScreenChoice >= 0 ? ScreenChoice == 1 : FullScreen != 0;
     SetWindowedMode(!ShownFullScreen);
     SetFilterMode(0);
-    if (InitPlatform() == -1) return -1;
-    // Standard error is out of sight for most players: say it where they look.
-    if (SaveWritesOff)
-        ShowWindowNotice("Another Velmora is running in this folder: this one plays without saving.", kSecondCopyNoticeFrames);
+    if (InitPlatform() == -1) {
+        SaveNotice = toStderr;
+        return -1;
+    }
+    // Standard error is out of sight for most players (a second copy, a save
+    // it cannot write): say it where they look.
+    if (!told.empty()) ShowWindowNotice(Join(told), kSaveNoticeFrames);
     SetDrawTarget(kBackBuffer);
     SetFontSize(16);
     LoadCounter = 0;
@@ -101,5 +125,6 @@ int RunProgram() {
     LoadMusic();
     RunSceneLoop();
     ShutdownPlatform();
+    SaveNotice = toStderr;
     return 0;
 }

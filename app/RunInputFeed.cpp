@@ -1,6 +1,5 @@
 #include "app/RunInputFeed.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +8,10 @@
 #include "core/ReplayFile.h"
 #include "game/scGame.h"
 
+namespace {
+std::string environmentError;
+}  // namespace
+
 RunInputFeed& RunInputFeed::FromEnvironment() {
     static RunInputFeed feed = [] {
         const char* path = std::getenv("VELMORA_RUN_INPUT");
@@ -16,12 +19,17 @@ RunInputFeed& RunInputFeed::FromEnvironment() {
         ReplayFile file;
         std::string error;
         if (!ReadReplayFile(path, file, error)) {
-            std::fprintf(stderr, "velmora: VELMORA_RUN_INPUT: %s\n", error.c_str());
+            environmentError = "VELMORA_RUN_INPUT: " + error;
             return RunInputFeed({});
         }
         return RunInputFeed(file.record.inputs);
     }();
     return feed;
+}
+
+const std::string& RunInputFeed::EnvironmentError() {
+    FromEnvironment();
+    return environmentError;
 }
 
 bool RunInputFeed::Feed(const Scene& scene) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     explicit RunInputFeed(std::vector<int> words) : words_(std::move(words)) {}
     // The game's own feed: the file VELMORA_RUN_INPUT names, or none.
     static RunInputFeed& FromEnvironment();
+    // Why the file VELMORA_RUN_INPUT names cannot feed a run ("" when it can
+    // or none is named): the game then refuses to start.
+    static const std::string& EnvironmentError();
 
     // Called before a frame's update, after the input is read. True when the
     // frame's word came from the feed.

@@ -15,9 +15,10 @@ void HandleWindowKeys(Scene& scene);
 // kept in global.sav.
 void ToggleFullScreen(Scene& scene);
 
-// A line on the window (never in screenshots) for `frames` frames.
-void ShowWindowNotice(const std::string& text, int frames);
-
 // Saves the last shown picture in screenshots/ beside global.sav. Returns
 // the file's path, or "" when it could not be written.
 const char* TakeScreenshot();
+
+// Shows `text` in the window's corner for `frames` frames, over the picture
+// and never in it (nor in a screenshot); a later notice replaces it.
+void ShowWindowNotice(const std::string& text, int frames);

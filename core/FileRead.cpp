@@ -16,8 +16,18 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<u
     // Non-blocking open: a FIFO would otherwise wait for a writer for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return FileRead::Missing;
-        why = Reason("cannot be opened", errno);
+        const int err = errno;
+        struct stat ls {};
+        if (err == ENOENT && ::lstat(path.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode)) {
+            why = "is a link to a missing file";
+        } else if (err == ENOENT || err == ENOTDIR) {   // ENOTDIR: a path under a regular file
+            why = "does not exist";
+            return FileRead::Missing;
+        } else if (err == ELOOP) {
+            why = "is a link loop";
+        } else {
+            why = Reason("cannot be opened", err);
+        }
         return FileRead::Refused;
     }
     struct stat st {};

@@ -9,8 +9,9 @@
 
 enum class FileRead {
     Ok,        // `bytes` holds the whole file
-    Missing,   // no such file (or a link to nothing)
-    Refused,   // `why` says what is wrong: "is a directory", "cannot be opened (...)", ...
+    Missing,   // no such file (`why`: "does not exist")
+    Refused,   // `why` says what is wrong: "is a directory", "is a link loop", "is a link to a missing
+               // file", "cannot be opened (Permission denied)", "is larger than N bytes", ...
 };
 
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& why);

@@ -21,6 +21,10 @@ enum LogicalButton : int {
     BtnPause = 0x2000,
 };
 
+// The buttons a replay records: only movement, shot, bomb and slow reach the
+// game logic through one (slots, files and the state hash all use this).
+inline constexpr int kRecordedButtons = BtnDown | BtnLeft | BtnRight | BtnUp | BtnShot | BtnBomb | BtnSlow;
+
 // Button indices of the key configuration (its order differs from the bits).
 enum ButtonIndex : int {
     IndexUp = 0, IndexDown = 1, IndexLeft = 2, IndexRight = 3,

@@ -1,15 +1,14 @@
 #include "core/ReplayFile.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <unistd.h>
 #include <zlib.h>
 
+#include "core/FileRead.h"
+#include "core/FileWrite.h"
 #include "core/Input.h"
 
 namespace {
 constexpr uint8_t kMagic[4] = {'V', 'L', 'R', 'P'};
-constexpr int32_t kRecordedButtons = BtnDown | BtnLeft | BtnRight | BtnUp | BtnShot | BtnBomb | BtnSlow;
 constexpr size_t kMaxFileSize = kReplayFileHeaderSize + 8 * size_t{kMaxReplayFileFrames} + 4;
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
@@ -150,23 +149,11 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
 }
 
 bool ReadReplayFile(const std::string& path, ReplayFile& out, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return Fail(error, "cannot open replay file '" + path + "'");
     std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    size_t got;
-    bool tooBig = false;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        if (bytes.size() + got > kMaxFileSize) {
-            tooBig = true;
-            break;
-        }
-        bytes.insert(bytes.end(), buf, buf + got);
-    }
-    const bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-    if (readError) return Fail(error, "cannot read replay file '" + path + "'");
-    if (tooBig) return Fail(error, "'" + path + "' is too large to be a replay file");
+    std::string why;
+    // Bounded and non-blocking: a FIFO, a device or a huge file is refused, not waited on.
+    if (ReadRegularFile(path, kMaxFileSize, bytes, why) != FileRead::Ok)
+        return Fail(error, "cannot read replay file '" + path + "': it " + why);
     if (!DecodeReplayFile(bytes.data(), bytes.size(), out, error)) {
         error = "'" + path + "': " + error;
         return false;
@@ -174,19 +161,13 @@ bool ReadReplayFile(const std::string& path, ReplayFile& out, std::string& error
     return true;
 }
 
-bool WriteReplayFile(const std::string& path, const ReplayFile& file, std::string& error) {
+bool WriteReplayFile(const std::string& path, const ReplayFile& file, std::string& error,
+                     const std::vector<std::string>& keep) {
     if (file.record.inputs.empty()) return Fail(error, "an empty replay makes no file");
-    const std::vector<uint8_t> bytes = EncodeReplayFile(file);
-    const std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return Fail(error, "cannot write '" + path + "'");
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return Fail(error, "cannot write '" + path + "'");
-    }
+    FileWriteOptions o;
+    o.keep = keep;
+    std::string why;
+    if (!WriteWholeFile(path, EncodeReplayFile(file), why, o))
+        return Fail(error, "cannot write replay file '" + path + "': " + why);
     return true;
 }

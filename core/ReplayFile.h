@@ -68,7 +68,10 @@ std::vector<uint8_t> EncodeReplayFile(const ReplayFile& file);
 // `error` says what is wrong.
 bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::string& error);
 
-// Reads at most the largest valid file's bytes.
+// Reads a regular file of at most the largest valid file's bytes; `error`
+// says why not ("cannot read replay file 'x': it is a link loop", ...).
 bool ReadReplayFile(const std::string& path, ReplayFile& out, std::string& error);
-// Writes beside `path` and renames over it, so a failed write leaves no half file.
-bool WriteReplayFile(const std::string& path, const ReplayFile& file, std::string& error);
+// Writes through WriteWholeFile (core/FileWrite.h): a failed write leaves no
+// half file, and none of the files in `keep` (those being read) is written over.
+bool WriteReplayFile(const std::string& path, const ReplayFile& file, std::string& error,
+                     const std::vector<std::string>& keep = {});

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/FileRead.h"
+#include "core/FileWrite.h"
 #include "core/Input.h"
 #include "core/SaveLock.h"
 #include "core/Settings.h"
@@ -157,43 +159,30 @@ namespace {
 // A file LoadSave could not read whole, to be kept aside before the first
 // write over it; empty when there is none.
 std::string pendingBackup;
+// The last write failure told, so a failing save is told once, not at every save.
+std::string toldFailure;
 
-// `stem`, then "stem.1", "stem.2" ...
-std::string NumberedName(const std::string& stem, int k) {
-    std::string name = stem;
-    if (k > 0) name.append(".").append(std::to_string(k));
-    return name;
-}
-
-// Keeps the file at `path` beside itself under a name nothing holds yet
-// ("global.sav.bak", then ".bak.1" ...) and returns that name, or "" when
-// it cannot. A hard link keeps its bytes without reading them (it may be
+// Keeps the file at `real` beside itself under a name nothing holds yet
+// ("global.sav.bak", then ".bak.1" ...) and returns that name, or "" with
+// `why`. A hard link keeps its bytes without reading them (it may be
 // unreadable) and never leaves a moment without the save file.
-std::string KeepAside(const std::string& path) {
-    for (int k = 0; k < 100; ++k) {
-        const std::string bak = NumberedName(path + ".bak", k);
-        if (::link(path.c_str(), bak.c_str()) == 0) return bak;
+std::string KeepAside(const std::string& real, std::string& why) {
+    // However many earlier ones there are: a full set must not stop every save.
+    for (long k = 0; k < 1000000; ++k) {
+        std::string bak = real + ".bak";
+        if (k > 0) bak.append(".").append(std::to_string(k));
+        if (::link(real.c_str(), bak.c_str()) == 0) return bak;
         if (errno == EEXIST) continue;
-        if (errno == ENOENT) return path;   // gone already: nothing to keep (told by returning `path`)
-        // No hard links here (a directory, some file systems): move it aside.
+        if (errno == ENOENT) return real;   // gone already: nothing to keep (told by returning `real`)
+        // No hard links here (some file systems): move it aside.
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return "";
         if (::lstat(bak.c_str(), &st) == 0) continue;
-        return ::rename(path.c_str(), bak.c_str()) == 0 ? bak : "";
+        if (::rename(real.c_str(), bak.c_str()) == 0) return bak;
+        why = "the old file could not be kept aside as '" + bak + "' (" + std::strerror(errno) + ")";
+        return "";
     }
+    why = "the old file could not be kept aside: every .bak name is taken";
     return "";
-}
-
-// A temporary name of our own beside the save, created here: never a file or
-// link someone else put there.
-int OpenFreshTemp(std::string& tmp) {
-    const std::string stem = SavePath + ".tmp." + std::to_string(::getpid());
-    for (int k = 0; k < 100; ++k) {
-        tmp = NumberedName(stem, k);
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
 }
 
 SaveLock sessionLock;
@@ -202,6 +191,7 @@ SaveLock sessionLock;
 SaveLoadReport LoadSave() {
     SaveLoadReport report;
     pendingBackup.clear();
+    toldFailure.clear();   // a new file (or a new start): its first failure is told
     std::vector<uint8_t> bytes;
     // Bounded: a link to /dev/zero, a FIFO or a huge file must not hang the
     // start-up or take all memory.
@@ -224,54 +214,68 @@ SaveLoadReport LoadSave() {
 
 int WriteSave() {
     if (SaveWritesOff) return -1;
-    std::vector<uint8_t> bytes = SerializeSave();
-    // Write beside the file and rename over it, so that a crash or a full disk
-    // in the middle never costs the scores and replays already saved.
-    std::string tmp;
-    int fd = OpenFreshTemp(tmp);
-    if (fd < 0) return -1;
-    size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        size_t chunk = bytes.size() - done;
-        if (SaveWriteFailAfter >= 0) {
-            if (done >= static_cast<size_t>(SaveWriteFailAfter)) { ok = false; break; }
-            chunk = std::min(chunk, static_cast<size_t>(SaveWriteFailAfter) - done);
-        }
-        ssize_t n = ::write(fd, bytes.data() + done, chunk);
-        if (n <= 0) { ok = false; break; }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && !pendingBackup.empty() && pendingBackup == SavePath) {
-        const std::string kept = KeepAside(SavePath);
-        if (kept.empty()) ok = false;   // not kept: not written over either
-        else {
-            if (kept != SavePath) SaveNotice("kept the old '" + SavePath + "' as '" + kept + "'");
-            pendingBackup.clear();
-        }
-    }
-    if (!ok || std::rename(tmp.c_str(), SavePath.c_str()) != 0) {
-        ::unlink(tmp.c_str());
+    // Written beside the file and renamed over it, so that a crash or a full
+    // disk in the middle never costs the scores and replays already saved.
+    FileWriteOptions o;
+    o.failAfter = SaveWriteFailAfter;
+    o.beforeReplace = [](const std::string& real, std::string& why) {
+        if (pendingBackup.empty()) return true;
+        const std::string kept = KeepAside(real, why);
+        if (kept.empty()) return false;   // not kept: not written over either
+        if (kept != real) SaveNotice("kept the old '" + SavePath + "' as '" + kept + "'");
+        pendingBackup.clear();
+        return true;
+    };
+    std::string why;
+    if (!WriteWholeFile(SavePath, SerializeSave(), why, o)) {
+        // Guards against a save that silently never happens again.
+        if (why != toldFailure) SaveNotice("could not save '" + SavePath + "': " + why);
+        toldFailure = why;
         return -1;
     }
+    toldFailure.clear();
     return 0;
 }
 
-SaveLoadReport BeginSaveSession() {
+SaveLoadReport BeginSaveSession(const std::string& noFolder) {
     SaveWritesOff = false;
-    const SaveLock::Result lock = sessionLock.Acquire(SavePath, false);
+    toldFailure.clear();
+    if (!noFolder.empty()) {
+        // Nowhere to keep anything: a first start that saves nothing, said once.
+        SaveWritesOff = true;
+        pendingBackup.clear();
+        FullScreen = 0;
+        for (auto& table : HighScoreTable)
+            for (auto& e : table) e = HighScoreEntry{};
+        SaveNotice(noFolder + "; nothing will be saved");
+        return SaveLoadReport{};
+    }
+    // Where nothing can be written, the lock is no question: say why not instead.
+    std::string real, cannotWrite;
+    const bool writable = ResolveWriteTarget(SavePath, real, cannotWrite);
+    const SaveLock::Result lock = writable ? sessionLock.Acquire(SavePath, false) : SaveLock::Held;
     SaveLoadReport report = LoadSave();
     if (lock == SaveLock::Busy) {
         // The other instance's later saves must not be written over.
         SaveWritesOff = true;
         SaveNotice("another Velmora is running with '" + SavePath + "' (it holds '" + SaveLockPath(SavePath) +
                    "'): this one plays without saving");
+    } else if (lock == SaveLock::Unavailable) {
+        // Without the lock another game could be writing the same file.
+        SaveWritesOff = true;
+        SaveNotice("cannot lock '" + SavePath + "' through '" + SaveLockPath(SavePath) + "': " +
+                   sessionLock.Problem() + "; this one plays without saving");
     }
-    if (report.kind == SaveLoadReport::Refused || report.kind == SaveLoadReport::Damaged)
-        SaveNotice("'" + SavePath + "' " + report.problem + "; starting without what could not be read" +
-                   (SaveWritesOff ? "" : "; the file is kept as a .bak file before anything is written over it"));
+    if (report.kind == SaveLoadReport::Refused || report.kind == SaveLoadReport::Damaged) {
+        std::string text = "'" + SavePath + "' " + report.problem + "; starting without what could not be read";
+        // Promise a .bak only when a save can happen at all.
+        if (!writable) text += "; it cannot be written over (" + cannotWrite + "), so nothing will be saved";
+        else if (!SaveWritesOff) text += "; the file is kept as a .bak file before anything is written over it";
+        SaveNotice(text);
+    } else if (!writable) {
+        SaveNotice("cannot save '" + SavePath + "': " + cannotWrite + "; nothing will be saved");
+    }
+    if (!writable) SaveWritesOff = true;
     return report;
 }
 

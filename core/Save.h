@@ -62,8 +62,9 @@ struct SaveLoadReport {
 // Reads the file. A refused or damaged file is kept beside itself
 // ("global.sav.bak") by the first WriteSave that would write over it.
 SaveLoadReport LoadSave();
-// Rewrites the whole file. Returns 0, or -1 when it could not be written (the
-// previous file is then left whole).
+// Rewrites the whole file (through a link at its name, to the real file).
+// Returns 0, or -1 when it could not be written (the previous file is then
+// left whole; a new reason is told through SaveNotice).
 int WriteSave();
 
 // The file's bytes for the current in-memory state.
@@ -78,9 +79,11 @@ extern bool SaveWritesOff;
 
 // Start-up of the game: takes the lock on the save file for the rest of the
 // process (or until EndSaveSession), then reads the file. When another
-// instance holds the lock, this one plays without saving. Either problem is
-// told once through SaveNotice.
-SaveLoadReport BeginSaveSession();
+// instance holds the lock (or it cannot be taken), this one plays without
+// saving. Either problem is told once through SaveNotice. `noFolder`, when
+// not empty, says why there is no folder for the save at all: the game then
+// starts as a first start and saves nothing.
+SaveLoadReport BeginSaveSession(const std::string& noFolder = "");
 void EndSaveSession();
 
 // Tells the player about the save file (default: a line on standard error).

@@ -25,6 +25,9 @@ std::string DatedFileName(const std::string& folder, const std::string& prefix, 
     const fs::path base = fs::path(folder) / (prefix + stamp);
     std::error_code ec;
     fs::path name = base.string() + ext;
-    for (int i = 2; fs::exists(name, ec) && i < 1000; ++i) name = base.string() + "-" + std::to_string(i) + ext;
+    // Any entry takes the name, a link to nothing too: writing through it
+    // would put the file wherever the link points.
+    auto taken = [&](const fs::path& p) { return fs::symlink_status(p, ec).type() != fs::file_type::not_found; };
+    for (int i = 2; taken(name) && i < 1000; ++i) name = base.string() + "-" + std::to_string(i) + ext;
     return name.string();
 }

@@ -68,6 +68,7 @@ public:
     bool over = false;          // the result screen is up
     int resultFrames = 0;
     std::string savedReplay;    // where the result screen wrote the replay
+    std::string saveProblem;    // why the last try to write it failed ("" none)
 
     // True once the fight is over: it ended, the ship was lost, or the fight
     // never came (a boss without an entry yet).

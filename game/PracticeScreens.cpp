@@ -71,6 +71,9 @@ void scPractice::ResultFrame() {
         if (!savedReplay.empty())
             DrawReadingText(120, 330, ("saved " + std::filesystem::path(savedReplay).filename().string()).c_str(),
                             grey, 14);
+        // A failed save is shown, not only heard: the player may try again elsewhere.
+        if (!saveProblem.empty())
+            DrawReadingText(120, 330, "replay not saved (the reason is in the corner)", grey, 14);
     }
     fps.Draw(616, 468);
     PresentFrame();
@@ -86,13 +89,16 @@ void scPractice::ResultFrame() {
         NextScene = SceneTitle;
     } else if (Pressed(BtnBomb) && savedReplay.empty() && !inputLog.empty()) {
         const std::string folder = UserFolder("replays");
-        std::string error;
+        std::string error = "cannot make the folder 'replays' beside '" + SavePath + "'";
         const ReplayFile file = PracticeReplay(fight, attack, Difficulty, score, inputLog, seedLog);
         const std::string path = folder.empty() ? "" : DatedFileName(folder, "practice-", ".vrp");
         if (!path.empty() && WriteReplayFile(path, file, error)) {
             savedReplay = path;
+            saveProblem.clear();
             PlaySe(SeReplaySave);
         } else {
+            saveProblem = error;
+            SaveNotice(error);
             PlaySe(SeCancel);
         }
     }

@@ -13,11 +13,6 @@
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
-namespace {
-// Only movement, shot, bomb and slow reach the game logic through a replay.
-constexpr int kRecordedButtons = BtnDown | BtnLeft | BtnRight | BtnUp | BtnShot | BtnBomb | BtnSlow;
-}
-
 void scGame::RecordFrame() {
     inputLog.push_back(Input.word & kRecordedButtons);
     // Each seed comes from the generator as reseeded on the previous frame.

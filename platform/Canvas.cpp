@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/Images.h"
 #include "platform/Lifecycle.h"
@@ -271,6 +273,57 @@ void PresentFrame() {
     }
     SDL_RenderFlush(g_renderer);
     SDL_BlitSurface(g_canvas, nullptr, g_shownSurface, nullptr);
+}
+
+namespace {
+// A growing byte buffer behind an SDL_RWops, for a PNG made in memory.
+struct MemoryOut {
+    std::vector<uint8_t>* bytes;
+    size_t at;
+};
+
+size_t MemoryWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* m = static_cast<MemoryOut*>(rw->hidden.unknown.data1);
+    const size_t n = size * count;
+    if (m->bytes->size() < m->at + n) m->bytes->resize(m->at + n);
+    std::memcpy(m->bytes->data() + m->at, data, n);
+    m->at += n;
+    return count;
+}
+
+Sint64 MemorySeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* m = static_cast<MemoryOut*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m->at) : Sint64(m->bytes->size());
+    if (base + offset < 0) return -1;
+    m->at = static_cast<size_t>(base + offset);
+    return Sint64(m->at);
+}
+
+Sint64 MemorySize(SDL_RWops* rw) { return Sint64(static_cast<MemoryOut*>(rw->hidden.unknown.data1)->bytes->size()); }
+
+int MemoryClose(SDL_RWops*) { return 0; }
+}  // namespace
+
+bool EncodeScreenPng(std::vector<uint8_t>& png) {
+    png.clear();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (!picture) return false;
+    SDL_RWops* rw = SDL_AllocRW();
+    MemoryOut out{&png, 0};
+    bool ok = rw != nullptr;
+    if (ok) {
+        rw->hidden.unknown.data1 = &out;
+        rw->write = MemoryWrite;
+        rw->seek = MemorySeek;
+        rw->size = MemorySize;
+        rw->close = MemoryClose;
+        const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+        ok = ReadShown(all, picture->pixels, picture->pitch) && IMG_SavePNG_RW(picture, rw, 0) == 0;
+        SDL_FreeRW(rw);
+    }
+    SDL_FreeSurface(picture);
+    if (!ok) png.clear();
+    return ok && !png.empty();
 }
 
 int SaveScreenPng(const char* path) {

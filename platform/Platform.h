@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // ---- Window ----------------------------------------------------------------
 void SetWindowIcon(int resourceId);
@@ -28,6 +29,8 @@ void SetAssetRoot(const char* dir);
 const char* GetAssetRoot();
 // Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
 int SaveScreenPng(const char* path);
+// The same picture as PNG bytes in memory (for a writer that guards the file).
+bool EncodeScreenPng(std::vector<uint8_t>& png);
 int InitPlatform();          // 0 ok, -1 failure
 void ShutdownPlatform();
 int PumpMessages();          // non-zero = quit requested

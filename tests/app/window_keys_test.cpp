@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,6 +131,35 @@ TEST_F(WindowKeys, ScreenshotKeyWritesADatedPictureBesideTheSave) {
     }
     EXPECT_FALSE(fs::exists(dir / "global.sav")) << "a screenshot changes no setting";
     EXPECT_EQ(game->pauseCount, 0);
+}
+
+// A link to nothing planted at the dated name once took the picture wherever
+// it pointed; the name counts as taken, and the picture goes beside it.
+// With no folder to write into, the key says it failed and writes nothing.
+TEST_F(WindowKeys, ScreenshotKeyNeverWritesThroughAPlantedLink) {
+    SetOffscreenRendering(true);
+    Frames(3);
+    fs::create_directories(dir / "screenshots");
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now; t < now + 30; ++t) {   // however long the key takes to come
+        std::tm local{};
+        localtime_r(&t, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        fs::create_symlink(dir / ("elsewhere-" + std::string(stamp)),
+                           dir / "screenshots" / ("velmora-" + std::string(stamp) + ".png"));
+    }
+    const std::string shot = TakeScreenshot();
+    ASSERT_FALSE(shot.empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shot))) << shot;
+    EXPECT_NE(shot.find("-2.png"), std::string::npos) << shot;
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().rfind("elsewhere-", 0), std::string::npos) << e.path();
+
+    fs::remove_all(dir / "screenshots");
+    std::ofstream(dir / "screenshots") << "a file where the folder goes";
+    EXPECT_STREQ(TakeScreenshot(), "");
+    SetOffscreenRendering(false);
 }
 
 TEST_F(WindowKeys, FullScreenToggleSwitchesAndKeepsTheChoice) {

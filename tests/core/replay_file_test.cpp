@@ -209,8 +209,10 @@ TEST_F(ReplayFileOnDisk, ReaderStopsAtTheLargestPossibleFile) {
     ReplayFile out = Sample(StartStage2, 1);
     std::string error;
     EXPECT_FALSE(ReadReplayFile(path, out, error));
-    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_NE(error.find("it is larger than"), std::string::npos) << error;
     EXPECT_EQ(out.start, StartStage2);
     EXPECT_FALSE(ReadReplayFile((dir / "missing.vrp").string(), out, error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_NE(error.find("cannot read replay file '" + (dir / "missing.vrp").string() + "': it does not exist"),
+              std::string::npos)
+        << error;
 }

@@ -208,7 +208,7 @@ TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
     FillReplay(ReplaySlots[1], 20, 31337);
     HighScoreTable[2][0].score = 990;
     const std::vector<uint8_t> good = SerializeSave();
-    enum Kept { SameBytes, SameSize, SameLink, Fifo };
+    enum Kept { SameBytes, SameSize };
     struct Case {
         const char* what;
         std::function<void(const std::string&)> make;
@@ -224,9 +224,6 @@ TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
                                                         static_cast<std::streamsize>(b.size()));
         };
     };
-    auto linkTo = [](const char* target) {
-        return [target](const std::string& path) { fs::create_symlink(target, path); };
-    };
     std::vector<uint8_t> cut(good.begin(), good.begin() + 487 + 4 + 26 + 8 * 7 + 5);
     std::vector<uint8_t> trailing = good;
     trailing.insert(trailing.end(), {'j', 'u', 'n', 'k', '!'});
@@ -237,11 +234,6 @@ TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
              fs::permissions(path, fs::perms::none);
          },
          SaveLoadReport::Refused, "cannot be opened (Permission denied)", SameBytes, good, true},
-        {"a read that fails", linkTo("/proc/self/mem"), SaveLoadReport::Refused, "cannot be read (Input/output error)",
-         SameLink, {}},
-        {"a link to /dev/zero", linkTo("/dev/zero"), SaveLoadReport::Refused, "is not a regular file", SameLink, {}},
-        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
-         SaveLoadReport::Refused, "is not a regular file", Fifo, {}},
         {"larger than any save",
          [](const std::string& path) {
              std::ofstream(path).put('x');
@@ -261,7 +253,6 @@ TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
         fs::remove(bak);
         c.make(SavePath);
         if (c.rootReads && ::access(SavePath.c_str(), R_OK) == 0) continue;
-        const std::string link = c.kept == SameLink ? fs::read_symlink(SavePath).string() : "";
         Defaults();
         HighScoreTable[0][0].score = 7;   // a first start clears the tables
         notices.clear();
@@ -287,18 +278,81 @@ TEST_F(SaveFixture, HostileFilesAreKeptBesideThemselvesBeforeTheFirstSave) {
             case SameSize:
                 EXPECT_EQ(fs::file_size(bak), kMaxSaveBytes + 1);
                 break;
-            case SameLink:
-                EXPECT_EQ(fs::read_symlink(bak).string(), link);
-                break;
-            case Fifo:
-                EXPECT_TRUE(fs::is_fifo(fs::symlink_status(bak)));
-                break;
         }
         // Kept once: later saves write over the game's own file.
         ASSERT_EQ(WriteSave(), 0);
         EXPECT_EQ(notices.size(), 1u);
         EXPECT_EQ(Listing(), (std::vector<std::string>{"global.sav", "global.sav.bak"}));
     }
+}
+
+// What is not a regular file (behind a link or not) is never replaced by one:
+// the save fails with a notice, once, and the thing stays as it was.
+TEST_F(SaveFixture, DevicesFifosAndDeadLinksAreNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string problem;   // in the notice
+    };
+    auto linkTo = [](std::string target) {
+        return [target](const std::string& path) { fs::create_symlink(target, path); };
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", linkTo("/dev/zero"), "it is not a regular file"},
+        {"a link to /dev/full", linkTo("/dev/full"), "it is not a regular file"},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "it is not a regular file"},
+        {"a link to nothing", linkTo((dir / "nowhere").string()), "it is a link to a missing file"},
+        {"a link loop", linkTo(SavePath), "it is a link loop"},
+        // Written through to /proc/<pid>/mem: that folder takes no new file.
+        {"a link into /proc", linkTo("/proc/self/mem"), "no file can be made in its folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(SavePath);
+        c.make(SavePath);
+        const fs::file_status before = fs::symlink_status(SavePath);
+        notices.clear();
+        LoadSave();
+        FillReplay(ReplaySlots[4], 3, 55);
+        EXPECT_EQ(WriteSave(), -1);
+        EXPECT_EQ(WriteSave(), -1);
+        ASSERT_EQ(notices.size(), 1u) << "told once";
+        EXPECT_NE(notices[0].find("could not save '" + SavePath + "': " + c.problem), std::string::npos) << notices[0];
+        EXPECT_EQ(fs::symlink_status(SavePath).type(), before.type());
+        EXPECT_EQ(Listing(), std::vector<std::string>{"global.sav"});
+        EXPECT_FALSE(fs::exists(dir / "nowhere"));
+        ReplaySlots[4] = ReplaySlot{};
+    }
+}
+
+// A linked global.sav stays a link: the real file is written, and kept aside
+// beside itself when the game could not read it.
+TEST_F(SaveFixture, ALinkedSaveIsWrittenThroughToItsRealFile) {
+    fs::create_directory(dir / "real");
+    const std::string real = (dir / "real" / "mine.sav").string();
+    WriteBytes({1, 2, 3}, real);
+    fs::create_symlink(real, SavePath);
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Damaged);
+    FillReplay(ReplaySlots[2], 30, 9);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_TRUE(fs::is_symlink(SavePath));
+    EXPECT_EQ(FileBytes(real), SerializeSave());
+    EXPECT_EQ(FileBytes(real + ".bak"), (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "kept the old '" + SavePath + "' as '" + real + ".bak'");
+}
+
+// However many earlier .bak files there are, the damaged file is kept and the
+// save goes on (a full set of names once stopped every later save, silently).
+TEST_F(SaveFixture, AHundredEarlierBakFilesDoNotStopTheSave) {
+    WriteBytes({1});
+    WriteBytes({0}, SavePath + ".bak");
+    for (int k = 1; k <= 120; ++k) WriteBytes({0}, SavePath + ".bak." + std::to_string(k));
+    EXPECT_EQ(LoadSave().kind, SaveLoadReport::Damaged);
+    ASSERT_EQ(WriteSave(), 0);
+    EXPECT_EQ(FileBytes(SavePath + ".bak.121"), std::vector<uint8_t>{1});
+    EXPECT_EQ(FileBytes(), SerializeSave());
 }
 
 TEST_F(SaveFixture, WholeAndMissingFilesAreNotKept) {
@@ -397,9 +451,12 @@ TEST_F(SaveFixture, TemporaryFileNeverFollowsAPlantedLinkAndStaleOnesAreCleaned)
     fs::create_directory(SavePath + ".tmp.7");
     SaveLock lock;
     ASSERT_EQ(lock.Acquire(SavePath, false), SaveLock::Held);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"global.sav", "global.sav.lock", "global.sav.tmp.7",
-                                                   "global.sav.tmp.x1", "global.sav.tmpfile", "other.sav.tmp.1",
-                                                   "victim"}));
+    // Links are someone else's: the writer never makes one, so they stay.
+    std::vector<std::string> expected{"global.sav", "global.sav.lock", "global.sav.tmp",
+                                      "global.sav.tmp." + std::to_string(::getpid()), "global.sav.tmp.7",
+                                      "global.sav.tmp.x1", "global.sav.tmpfile", "other.sav.tmp.1", "victim"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
     EXPECT_EQ(FileBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 }
 
@@ -434,4 +491,37 @@ TEST_F(SaveFixture, SecondLockHolderWaitsItsTurnAndASecondSessionDoesNotSave) {
 
     SaveLock nowhere;
     EXPECT_EQ(nowhere.Acquire((dir / "missing" / "global.sav").string(), false), SaveLock::Unavailable);
+}
+
+// A link or a directory at the lock's name once turned the lock off unseen:
+// the lock is unavailable then, with the reason, and a game plays without
+// saving rather than write without it.
+TEST_F(SaveFixture, SomethingElseAtTheLockNameIsNoLockAndNoSave) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string problem;
+    };
+    const std::string victim = (dir / "victim").string();
+    const Case cases[] = {
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, "it is a directory"},
+        {"a link", [&](const std::string& p) { fs::create_symlink(victim, p); }, "it is a link"},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(SaveLockPath(SavePath));
+        c.make(SaveLockPath(SavePath));
+        SaveLock lock;
+        EXPECT_EQ(lock.Acquire(SavePath, false), SaveLock::Unavailable);
+        EXPECT_EQ(lock.Problem(), c.problem);
+        notices.clear();
+        BeginSaveSession();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(c.problem + "; this one plays without saving"), std::string::npos) << notices[0];
+        EXPECT_EQ(WriteSave(), -1);
+        EXPECT_FALSE(fs::exists(SavePath));
+        EXPECT_FALSE(fs::exists(victim));
+        EndSaveSession();
+    }
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 
 #include "app/Scene.h"
@@ -67,6 +69,30 @@ TEST_F(PracticeRun, ResultScreenWritesAReplayFileThatVerifies) {
 
     const SimOutcome verify = VerifyAfter(game, p->savedReplay);
     EXPECT_EQ(verify.code, 0) << verify.out << verify.err;
+}
+
+// A replay that cannot be written is shown as such (and told), never as saved;
+// X may try again once the folder is mended.
+TEST_F(PracticeRun, AFailedReplaySaveIsShownAndMayBeTriedAgain) {
+    std::ofstream(dir / "replays") << "a file where the folder goes";
+    std::vector<std::string> told;
+    const auto userNotice = SaveNotice;
+    SaveNotice = [&](const std::string& text) { told.push_back(text); };
+    scPractice* p = Start(PracticeBoss1);
+    PlayUntilOver(p);
+    Frames(40);
+    Frame(BtnBomb);
+    EXPECT_TRUE(p->savedReplay.empty());
+    EXPECT_FALSE(p->saveProblem.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], p->saveProblem);
+    fs::remove(dir / "replays");
+    Frame(0);
+    Frame(BtnBomb);
+    SaveNotice = userNotice;
+    EXPECT_FALSE(p->savedReplay.empty());
+    EXPECT_TRUE(p->saveProblem.empty());
+    EXPECT_TRUE(fs::exists(p->savedReplay));
 }
 
 TEST_F(PracticeRun, FireOnTheResultScreenAndRetryFromPauseStayPractice) {

@@ -5,7 +5,8 @@
 # folder with a fresh home (under Xvfb: no real display) and checks that it
 # finds its pictures and keeps its save and screenshots in
 # $XDG_DATA_HOME/velmora, while the build tree's game keeps them in the
-# working directory as before.
+# working directory as before; and that a data folder that cannot be made is
+# told once and saves nothing.
 #
 #   tests/install/install_test.sh BUILD_DIR
 # Exit: 0 passed, 1 failed, 77 skipped (Xvfb or xdotool not installed).
@@ -131,6 +132,20 @@ press_until_file F11 "$DATA/global.sav" || fail "F11 did not write $DATA/global.
     fail "global.sav does not keep full screen"
 stop
 ls -A "$WORK/elsewhere" | grep -q . && fail "the installed game wrote into its working folder: $(ls -A "$WORK/elsewhere")"
+
+# A data folder that cannot be made (XDG_DATA_HOME names a file): the game
+# says so once, promises no .bak, and saves nothing, not even on F11.
+echo "not a folder" >"$WORK/afile"
+start "$PREFIX/bin/velmora" "$WORK/elsewhere" HOME="$WORK/home3" XDG_DATA_HOME="$WORK/afile" || exit 1
+for _ in $(seq 200); do grep -q "data folder" "$WORK/game.log" && break; sleep 0.05; done
+press F11
+stop
+grep -q "cannot make the data folder '$WORK/afile/velmora'.*; nothing will be saved" "$WORK/game.log" ||
+    fail "no word on the data folder that cannot be made: $(cat "$WORK/game.log")"
+[ "$(grep -c "data folder" "$WORK/game.log")" -eq 1 ] || fail "said more than once: $(cat "$WORK/game.log")"
+grep -q 'bak' "$WORK/game.log" && fail "promised a .bak it cannot make"
+[ "$(cat "$WORK/afile")" = "not a folder" ] || fail "the file at XDG_DATA_HOME changed"
+ls -A "$WORK/elsewhere" | grep -q . && fail "saved into the working folder instead: $(ls -A "$WORK/elsewhere")"
 
 # The build tree's game: the working directory, as always.
 start "$BUILD/velmora" "$WORK/cwd" HOME="$WORK/home2" XDG_DATA_HOME="$WORK/xdg" || exit 1

@@ -212,7 +212,8 @@ TEST_F(SimFiles, ScreenshotsThatCannotBeWrittenExitWithTwo) {
                              Path("both.log"));
     ASSERT_GT(both, 0);
     EXPECT_EQ(Wait(both), 2);
-    EXPECT_EQ(Text(Path("both.log")), "velmora-sim: could not write screenshot '/proc/self/late.png'\n");
+    EXPECT_EQ(Text(Path("both.log")).rfind("velmora-sim: could not write screenshot '/proc/self/late.png': ", 0), 0u)
+        << Text(Path("both.log"));
     ASSERT_TRUE(fs::exists(Path("ok.png")));
     EXPECT_GT(fs::file_size(Path("ok.png")), 1000u);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/Scene.h"
@@ -130,10 +132,16 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
     for (int i = 2; i < argc; ++i)
         if (std::string_view(argv[i]) == "--from-logo") o.fromLogo = o.command == "run";
     bool slotGiven = false;
+    std::set<std::string> given;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
         const bool hasValue = SplitOptionValue(arg, value);
+        // Which of two values would count is anybody's guess: say so.
+        if (arg != "--screenshot" && Among(kRunOptions, arg) && !given.insert(arg).second) {
+            error = arg + " is given more than once";
+            return false;
+        }
         auto needValue = [&]() -> bool {
             if (hasValue) return true;
             if (i + 1 >= argc) {
@@ -221,6 +229,11 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
             return false;
         }
     }
+    for (const auto& shot : o.screenshots)
+        if (o.frames > 0 && shot.first > o.frames) {
+            error = "--screenshot frame " + std::to_string(shot.first) + " is past --frames " + std::to_string(o.frames);
+            return false;
+        }
     if (o.savePath.empty() != !slotGiven) {
         error = "--save FILE and --slot K go together";
         return false;
@@ -265,13 +278,15 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     if (!LoadInputScript(o.inputPath, steps, err) || !CheckScreenshotTargets(o, err)) return 2;
     if (!o.savePath.empty() && o.playbackSlot == 0) {
         std::string error;
-        if (!CheckSaveTarget(o.savePath, error)) {
+        const std::vector<std::string> reads = o.inputPath.empty() ? std::vector<std::string>{} : std::vector{o.inputPath};
+        if (!CheckSaveTarget(o.savePath, reads, error)) {
             err << "velmora-sim: " << error << '\n';
             return 2;
         }
     }
 
     SimInitPlatform();
+    std::optional<SavesOff> savesOff(std::in_place);
     std::unique_ptr<Bot> bot;
     if (o.bot == "search") {
         // The search plays in processes of its own; this one then plays the
@@ -329,10 +344,11 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         result->replayFrame = game->replayFrame;
         result->finalScore = RunFinalScore(*game);
     }
-    int rc = output.Failed() ? 2 : 0;
+    int rc = output.Failed() || !output.AllTaken(frame) ? 2 : 0;
+    savesOff.reset();
     if (!o.savePath.empty() && o.playbackSlot == 0) {
         std::string error;
-        if (!StoreRunInSlot(*game, o.savePath, o.slot, error)) {
+        if (!StoreRunInSlot(*game, o.savePath, o.slot, err, error)) {
             err << "velmora-sim: " << error << '\n';
             rc = 2;
         }
@@ -349,6 +365,19 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << SimUsage;
         return 0;
     }
+    const std::string userSave = SavePath;
+    // What the save code has to say about a file goes where the runner's
+    // own messages go.
+    const auto userNotice = SaveNotice;
+    SaveNotice = [&err](const std::string& text) { err << "velmora-sim: " << text << '\n'; };
+    struct Restore {
+        const std::string& path;
+        const std::function<void(const std::string&)>& notice;
+        ~Restore() {
+            SavePath = path;
+            SaveNotice = notice;
+        }
+    } restore{userSave, userNotice};
     if (int rc = 0; SimReplayFileCommand(argc, argv, out, err, rc)) return rc;
     SimOptions options;
     std::string error;
@@ -356,11 +385,6 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "velmora-sim: " << error << '\n' << SimUsage;
         return 2;
     }
-    const std::string userSave = SavePath;
-    // What the save code has to say about a file goes where the runner's
-    // own messages go.
-    const auto userNotice = SaveNotice;
-    SaveNotice = [&err](const std::string& text) { err << "velmora-sim: " << text << '\n'; };
     int rc;
     if (options.command == "play") {
         rc = SimPlay(options, out, err);
@@ -372,13 +396,9 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         SavePath = "global.sav";
         rc = SimRunProgram(options, out, err);
     } else {
-        // A run never reads or writes the player's global.sav (a path under
-        // /dev/null can be neither opened nor created); --save names the
-        // only file it touches, at the end.
-        SavePath = "/dev/null/velmora-sim.sav";
+        // A run never reads or writes the player's global.sav; --save names
+        // the only file it touches, at the end.
         rc = SimRun(options, out, err);
     }
-    SavePath = userSave;
-    SaveNotice = userNotice;
     return rc;
 }

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/FileRead.h"
+#include "core/FileWrite.h"
 #include "core/Input.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -38,42 +35,20 @@ bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std
 }
 
 namespace {
-// What keeps a screenshot from being written at `file`, or "".
-std::string ScreenshotProblem(const std::string& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "it is a directory";
-        // A device or FIFO takes the picture without a word when it is lost.
-        if (!S_ISREG(st.st_mode)) return "it is not a regular file";
-        return "";
-    }
-    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-        return "there is no folder '" + folder.string() + "'";
-    return "";
-}
-
-// A PNG written whole ends with its IEND chunk; one cut short by a full disk
-// does not, and the picture library does not report the failed flush.
-bool EndsLikeAPng(const std::string& file) {
-    static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    unsigned char tail[12] = {};
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 12 &&
-                    ::pread(fd, tail, sizeof tail, st.st_size - 12) == 12 && std::memcmp(tail, kEnd, 12) == 0;
-    ::close(fd);
-    return ok;
+// Files a run reads: a screenshot never replaces one of them.
+std::vector<std::string> ReadFiles(const SimOptions& o) {
+    std::vector<std::string> files;
+    if (!o.inputPath.empty()) files.push_back(o.inputPath);
+    if (!o.savePath.empty()) files.push_back(o.savePath);
+    return files;
 }
 }  // namespace
 
 bool CheckScreenshotTargets(const SimOptions& o, std::ostream& err) {
     for (const auto& shot : o.screenshots) {
-        const std::string problem = ScreenshotProblem(shot.second);
-        if (!problem.empty()) {
-            err << "velmora-sim: cannot write screenshot '" << shot.second << "': " << problem << '\n';
+        std::string real, why;
+        if (!ResolveWriteTarget(shot.second, real, why, ReadFiles(o))) {
+            err << "velmora-sim: cannot write screenshot '" << shot.second << "': " << why << '\n';
             return false;
         }
     }
@@ -113,11 +88,26 @@ void FrameOutput::SaveScreenshots(int64_t frame) {
     auto shot = shots_.find(frame);
     if (shot == shots_.end()) return;
     SetOffscreenRendering(false);
+    std::vector<uint8_t> png;
+    const bool made = EncodeScreenPng(png);
     for (const std::string& file : shot->second) {
-        if (SaveScreenPng(file.c_str()) == 0 && EndsLikeAPng(file)) continue;
-        err_ << "velmora-sim: could not write screenshot '" << file << "'\n";
+        std::string why = "the picture could not be made";
+        FileWriteOptions keep;
+        keep.keep = ReadFiles(o_);
+        if (made && WriteWholeFile(file, png, why, keep)) continue;
+        err_ << "velmora-sim: could not write screenshot '" << file << "': " << why << '\n';
         failed_ = true;
     }
+    shots_.erase(shot);
+}
+
+bool FrameOutput::AllTaken(int64_t lastFrame) {
+    // A picture asked for and never made is a failure, not a silent success.
+    for (const auto& [frame, files] : shots_)
+        for (const std::string& file : files)
+            err_ << "velmora-sim: screenshot '" << file << "' not written: the run ended at frame " << lastFrame
+                 << ", before frame " << frame << '\n';
+    return shots_.empty();
 }
 
 void FrameOutput::Print(int64_t frame, const scGame& game) {

@@ -23,7 +23,7 @@ constexpr size_t kMaxScriptBytes = size_t(64) << 20;
 bool LoadInputScript(const std::string& path, std::vector<InputStep>& steps, std::ostream& err);
 
 // Before a run: false with a message on `err` when a --screenshot file could
-// not be written (a directory, a device, no such folder).
+// not be written (a directory, a device, no such folder, a file the run reads).
 bool CheckScreenshotTargets(const SimOptions& options, std::ostream& err);
 // Frames the script holds buttons for (after them nothing is held).
 int64_t ScriptFrames(const std::vector<InputStep>& steps);
@@ -45,6 +45,9 @@ public:
     void Print(int64_t frame, const scGame& game);
     // A screenshot could not be written (already told on `err`).
     bool Failed() const { return failed_; }
+    // After the last frame: false, told on `err`, when a screenshot's frame
+    // was never reached.
+    bool AllTaken(int64_t lastFrame);
 
 private:
     const SimOptions& o_;

@@ -12,29 +12,16 @@ int SimPlay(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult
         err << "velmora-sim: " << o.command << " needs --save FILE --slot K (0 to 4)\n";
         return 2;
     }
-    const SaveLoadReport read = LoadSaveFile(o.savePath);
     // Say what is wrong with the file itself, not that the slot is empty.
-    switch (read.kind) {
-        case SaveLoadReport::Missing:
-            err << "velmora-sim: cannot read save file '" << o.savePath << "': there is no such file\n";
-            return 2;
-        case SaveLoadReport::Refused:
-            err << "velmora-sim: cannot read save file '" << o.savePath << "': it " << read.problem << '\n';
-            return 2;
-        case SaveLoadReport::Damaged:
-            err << "velmora-sim: save file '" << o.savePath << "' " << read.problem << "; playing what it holds\n";
-            break;
-        case SaveLoadReport::Read:
-            break;
+    if (const std::string problem = LoadCommandSave(o.savePath, false, err); !problem.empty()) {
+        err << "velmora-sim: " << problem << '\n';
+        return 2;
     }
     const ReplaySlot& slot = ReplaySlots[o.slot];
     if (slot.Empty()) {
         err << "velmora-sim: slot " << o.slot << " of '" << o.savePath << "' holds no replay\n";
         return 2;
     }
-    // A playback writes nothing.
-    SavePath = "/dev/null/velmora-sim.sav";
-
     SimOptions p = o;
     p.command = "run";
     p.savePath.clear();

@@ -91,5 +91,5 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
         result->nextScene = NextScene;
         result->mode = mode;
     }
-    return output.Failed() ? 2 : 0;
+    return output.Failed() || !output.AllTaken(frame) ? 2 : 0;
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/FileWrite.h"
 #include "core/ReplayFile.h"
 #include "core/Save.h"
+#include "core/SaveLock.h"
 #include "game/PlaybackSource.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
@@ -22,6 +24,11 @@ const char* const kUsage =
     "       velmora-sim run --practice BOSS[:ATTACK] --difficulty N|H|EX [--out RUN.vrp] [--seed S]\n"
     "                       [--input FILE | --bot NAME] [--frames N] [--invincible] [...]\n";
 
+bool HasOption(const std::vector<std::string>& args, const std::string& name) {
+    return std::any_of(args.begin(), args.end(),
+                       [&](const std::string& a) { return a == name || a.rfind(name + "=", 0) == 0; });
+}
+
 // Takes `--name VALUE` or `--name=VALUE` out of args; false when absent.
 bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -32,20 +39,19 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, std::st
             }
             value = args[i + 1];
             args.erase(args.begin() + i, args.begin() + i + 2);
-            return true;
-        }
-        if (args[i].rfind(name + "=", 0) == 0) {
+        } else if (args[i].rfind(name + "=", 0) == 0) {
             value = args[i].substr(name.size() + 1);
             args.erase(args.begin() + i);
-            return true;
+        } else {
+            continue;
         }
+        if (HasOption(args, name)) {
+            error = name + " is given more than once";
+            return false;
+        }
+        return true;
     }
     return false;
-}
-
-bool HasOption(const std::vector<std::string>& args, const std::string& name) {
-    return std::any_of(args.begin(), args.end(),
-                       [&](const std::string& a) { return a == name || a.rfind(name + "=", 0) == 0; });
 }
 
 // The rest of the options, checked by the runner's own parser as `command`
@@ -90,9 +96,10 @@ int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) 
     if (!SaveAndSlot(args, save, slot, error)) return Usage(err, error);
     if (!TakeOption(args, "--out", path, error) || path.empty()) return Usage(err, error.empty() ? "--out FILE is required" : error);
     if (!args.empty()) return Usage(err, "unknown option '" + args[0] + "'");
-    const std::string userSave = SavePath;
-    LoadSaveFile(save);
-    SavePath = userSave;
+    if (const std::string problem = LoadCommandSave(save, false, err); !problem.empty()) {
+        err << "velmora-sim: " << problem << '\n';
+        return 2;
+    }
     const ReplaySlot& s = ReplaySlots[slot];
     if (s.Empty()) {
         err << "velmora-sim: slot " << slot << " of '" << save << "' holds no replay\n";
@@ -102,7 +109,8 @@ int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) 
         err << "velmora-sim: slot " << slot << " of '" << save << "' has no difficulty a replay file can name\n";
         return 2;
     }
-    if (!WriteReplayFile(path, ReplayFileFromSlot(s), error)) {
+    // Never over the save it reads, whatever name reaches it.
+    if (!WriteReplayFile(path, ReplayFileFromSlot(s), error, {save})) {
         err << "velmora-sim: " << error << '\n';
         return 2;
     }
@@ -128,12 +136,31 @@ int Import(std::vector<std::string> args, std::ostream& out, std::ostream& err) 
             << "velmora --replay); '" << save << "' is unchanged\n";
         return 2;
     }
-    const std::string userSave = SavePath;
-    LoadSaveFile(save);
+    // A slot keeps at most kMaxReplayFrames: a longer file would be cut and
+    // then fail to verify.
+    if (file.record.inputs.size() > kMaxReplayFrames) {
+        err << "velmora-sim: '" << path << "' holds " << file.record.inputs.size() << " frames, more than the "
+            << kMaxReplayFrames << " a replay slot keeps; '" << save << "' is unchanged\n";
+        return 2;
+    }
+    // The save never replaces the replay file it takes the slot from.
+    if (std::string real, why; !ResolveWriteTarget(save, real, why, {path})) {
+        err << "velmora-sim: cannot use save file '" << save << "': " << why << "; nothing was imported\n";
+        return 2;
+    }
+    // A game or another command may be writing the same file: hold its lock
+    // from reading to writing, or nobody keeps what the other wrote.
+    SaveLock lock;
+    if (!LockSaveForChange(lock, save, err, error)) {
+        err << "velmora-sim: " << error << '\n';
+        return 2;
+    }
+    if (const std::string problem = LoadCommandSave(save, true, err); !problem.empty()) {
+        err << "velmora-sim: " << problem << "; it is unchanged\n";
+        return 2;
+    }
     ReplaySlots[slot] = file.record;
-    const int rc = WriteSave();
-    SavePath = userSave;
-    if (rc != 0) {
+    if (WriteSave() != 0) {
         err << "velmora-sim: could not write save file '" << save << "'\n";
         return 2;
     }
@@ -159,11 +186,7 @@ int PlayFile(const SimOptions& o, const ReplayFile& file, std::ostream& out, std
         if (o.afterFrame) o.afterFrame(frame, game);
     };
     PlaybackFile = file;
-    // A playback writes nothing.
-    const std::string userSave = SavePath;
-    SavePath = "/dev/null/velmora-sim.sav";
     const int rc = SimRun(p, out, err, result);
-    SavePath = userSave;
     PlaybackFile = ReplayFile{};
     return rc;
 }
@@ -213,13 +236,17 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
     if (!ParsePracticeName(fightName, o.difficulty, fight, attack, error)) return Usage(err, error);
     o.practice = fight;
     o.practiceAttack = attack;
+    // Checked before the fight is played: a run for nothing otherwise.
+    std::string real, why;
+    const std::vector<std::string> reads = o.inputPath.empty() ? std::vector<std::string>{} : std::vector{o.inputPath};
+    if (!path.empty() && !ResolveWriteTarget(path, real, why, reads)) {
+        err << "velmora-sim: cannot write replay file '" << path << "': " << why << '\n';
+        return 2;
+    }
     SimResult r;
     uint32_t score = 0;
     o.afterFrame = [&](int64_t, scGame& game) { score = game.score; };
-    const std::string userSave = SavePath;
-    SavePath = "/dev/null/velmora-sim.sav";
     const int rc = SimRun(o, out, err, &r);
-    SavePath = userSave;
     if (rc != 0) return rc;
     if (r.inputLog.empty()) {
         err << "velmora-sim: the practice played no frame\n";
@@ -227,7 +254,7 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
     }
     if (path.empty()) return 0;
     const ReplayFile file = PracticeReplay(fight, attack, o.difficulty, score, r.inputLog, r.seedLog);
-    if (!WriteReplayFile(path, file, error)) {
+    if (!WriteReplayFile(path, file, error, reads)) {
         err << "velmora-sim: " << error << '\n';
         return 2;
     }

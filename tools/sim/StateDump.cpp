@@ -208,7 +208,7 @@ uint64_t StateHash(const scGame& game) {
     // The part of the input a replay reproduces. The previous word is left
     // out: after a pause it is the pause screen's word live but the last
     // recorded word in the replay (any effect of that shows in the state).
-    h.Int("word", Input.word & (BtnDown | BtnLeft | BtnRight | BtnUp | BtnShot | BtnBomb | BtnSlow));
+    h.Int("word", Input.word & kRecordedButtons);
     for (const NamedPool& p : kPools) {
         h.Text(p.name);
         ForEachTask<CMover>(*p.pool, [&](CMover* m) {
