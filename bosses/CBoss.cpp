@@ -42,7 +42,10 @@ bool CBoss::AttackGoesOn(AttackOrder order) {
 
 void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     if (endSound) PlaySe(SePan1);
-    if (CurrentGame) CurrentGame->score += bonus.Amount(timeLeft);
+    const uint32_t paid = bonus.Amount(timeLeft);
+    // A phase taken without a miss or a bomb chimes (sound only).
+    if (bonus.clean && paid > 0) PlaySe(SeKettei3);
+    if (CurrentGame) CurrentGame->score += paid;
 }
 
 void CBoss::Refill(int32_t step) {
