@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -257,8 +258,18 @@ TEST_F(DialogueTest, EndingRunsFromTheLightToTheClearScreen) {
 // morning bell rings on the heroine's last step, and the wind leaves when
 // the clear screen's music starts. None of it is game state.
 TEST_F(DialogueTest, TheEndingIsHeardWithoutMusic) {
+    // The generated sounds, loaded as at start-up (an earlier test in this
+    // process may have pointed the tables elsewhere).
+    const std::string data = std::string(VELMORA_BINARY_DIR) + "/data";
+    if (!std::filesystem::exists(data + "/sound/AMB/dawn.ogg")) GTEST_SKIP() << "assets not generated in " << data;
+    const std::string savedRoot = GetAssetRoot();
+    SetAssetRoot(data.c_str());
+    SetSoundLoadMode(0);
+    LoadSoundEffects();
+    LoadMusic();
+    SetAssetRoot(savedRoot.c_str());
     const int dawn = AmbienceSlots[AmbDawn].handle, bell = AmbienceSlots[AmbBell].handle;
-    ASSERT_GT(dawn, 0) << "the generated ambience is loaded";
+    ASSERT_GT(dawn, 0);
     ASSERT_GT(bell, 0);
     const int bellsBefore = GetSoundPlayCount(bell);
     new StandInBoss(0, 120, 0);
