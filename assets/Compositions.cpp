@@ -157,6 +157,8 @@ Song ComposeStage2() {
     s.Drums(0, 16, "fast", 92);
     s.Fill(7);
     s.Fill(15);
+    s.Shaker(0, 24, 66);
+    s.Shaker(36, 36, 70);
     // B.
     s.Crash(16);
     s.Melody(Lead, 64, melodyB, 104);
