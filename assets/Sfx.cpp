@@ -252,7 +252,7 @@ const std::vector<Effect>& Effects() {
         {"crash", 1.5, [](Buffer& b) { Explosion(b, 16, 2.0); Tone(b, Osc::Saw, 0, 0.6, Sweep(900, 80, 0.6), Decay(0.2), 0.25, 2500); }},
         {"gekiha1", 0.7, [](Buffer& b) { BombedBlast(b, 1); }, 3, BombedBlast},
         {"gekiha2", 1.1, [](Buffer& b) { MediumBlast(b, 1); }, 3, MediumBlast},
-        {"gekiha3", 2.4, MidBossBlast},
+        {"gekiha3", 2.0, MidBossBlast},
         {"gekiha4", 0.4, [](Buffer& b) { SmallBlast(b, 1); }, 3, SmallBlast},
         {"item", 0.09, [](Buffer& b) { Blip(b, 0, 1760, 0.09, 0.6, Osc::Sine); Blip(b, 0.03, 2637, 0.06, 0.5, Osc::Sine); }},
         {"item2", 0.6, [](Buffer& b) {
