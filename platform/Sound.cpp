@@ -289,8 +289,11 @@ int Stop(int handle, int fadeOutMs) {
             if (Mix_PlayingMusic() && !MusicFading()) Mix_FadeOutMusic(kMusicFadeMs);
         }
     } else if (ChannelPlaying(handle, *v)) {
-        if (fadeOutMs > 0) Mix_FadeOutChannel(v->channel, fadeOutMs);
-        else Mix_HaltChannel(v->channel);
+        const int c = v->channel;
+        if (fadeOutMs <= 0) Mix_HaltChannel(c);
+        // SDL_mixer ignores a fade-out while a fade-in is still at volume 0:
+        // such a sound stops at once instead of looping on for ever.
+        else if (Mix_FadingChannel(c) != MIX_FADING_OUT && Mix_FadeOutChannel(c, fadeOutMs) == 0) Mix_HaltChannel(c);
     }
     return 0;
 }

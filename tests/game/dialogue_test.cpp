@@ -273,6 +273,7 @@ TEST_F(DialogueTest, TheEndingIsHeardWithoutMusic) {
     ASSERT_GT(bell, 0);
     const int bellsBefore = GetSoundPlayCount(bell);
     new StandInBoss(0, 120, 0);
+    new CBackEffect(1, 0, 100);   // the clear-up waits 60 frames for it
     PlayBgm(BgmBoss2);
     game->mode = -550;
     Frame();
