@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Ambience.h"
 #include "AppIcon.h"
 #include "Boss1.h"
 #include "Boss2.h"
@@ -214,10 +215,16 @@ std::vector<PictureSpec> BuildPictures() {
 
 std::vector<SoundSpec> BuildSounds() {
     std::vector<SoundSpec> out;
-    for (int n = 1; n <= kEffectCount; ++n)
+    for (int n = 1; n <= kEffectCount; ++n) {
         out.push_back({std::string("sound/SE/") + EffectName(n) + ".ogg", kSeSampleRate, 1, EffectFrames(n), false, n});
+        for (int take = 2; take <= EffectTakes(n); ++take)
+            out.push_back({std::string("sound/SE/") + EffectName(n) + "." + std::to_string(take) + ".ogg", kSeSampleRate, 1,
+                           EffectFrames(n), false, n, take});
+    }
     for (int t = 0; t < kTrackCount; ++t)
         out.push_back({std::string("sound/BGM/") + TrackFile(t), kMusicSampleRate, 2, TrackFrames(t), true, t});
+    for (int a = 0; a < kAmbienceCount; ++a)
+        out.push_back({std::string("sound/AMB/") + AmbienceFile(a), kSeSampleRate, 2, AmbienceFrames(a), false, a, 1, true});
     return out;
 }
 }  // namespace

@@ -30,7 +30,9 @@ struct SoundSpec {
     int channels = 0;
     int64_t frames = 0;     // exact decoded length in sample frames
     bool music = false;     // looping track
-    int index = 0;          // effect number 1..46 or track number 0..7
+    int index = 0;          // effect number 1..46, track number 0..7 or ambience 0..1
+    int take = 1;           // an effect's take (2.. are "name.2.ogg", ...)
+    bool ambience = false;  // scene sound under sound/AMB/
 };
 
 const std::vector<PictureSpec>& Pictures();

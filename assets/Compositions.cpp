@@ -58,6 +58,9 @@ Song ComposeStage1() {
     s.Drums(0, 16, "rock", 96);
     s.Fill(7);
     s.Fill(15);
+    // Shaker and tambourine over every bar with drums: the air on top.
+    s.Shaker(0, 24, 74);
+    s.Shaker(32, 40, 78);
     // B: the lift into G major.
     s.Crash(16);
     s.Melody(Lead, 64, melodyB, 106);
@@ -154,6 +157,8 @@ Song ComposeStage2() {
     s.Drums(0, 16, "fast", 92);
     s.Fill(7);
     s.Fill(15);
+    s.Shaker(0, 24, 66);
+    s.Shaker(36, 36, 70);
     // B.
     s.Crash(16);
     s.Melody(Lead, 64, melodyB, 104);
@@ -218,7 +223,12 @@ Song ComposeStage2() {
 }
 
 Song ComposeBoss1() {
-    Song s(160, 4, 48);
+    // Petra's first fight, 96 bars of shuffle (about 154 s before it comes
+    // round): the statement, a development down a fifth and through C, a
+    // drop to pizzicato and xylophone, an eight-bar build on a snare roll,
+    // the climax a tone higher with the brass on the tune, the tune again at
+    // home and a turnaround into the entrance. Written straight and swung.
+    Song s(150, 4, 96);
     s.Use(Lead, 80, 96, 64, 40);       // square lead
     s.Use(Strings, 48, 76, 50, 60);
     s.Use(BassCh, 33, 104, 64, 20);
@@ -228,7 +238,7 @@ Song ComposeBoss1() {
     s.Use(Timpani, 47, 104, 60, 50);
     s.Use(Hit, 55, 84, 64, 60);        // orchestra hit
     const std::string intro = "Dm Dm Bb C", a = "Dm Bb C Dm Dm Bb Gm A7", b = "Gm C F Dm Gm A7 Dm A7",
-                      c = "Bb C Am Dm Bb C A7 A7";
+                      c = "Bb C Am Dm Bb C A7 A7", build = "Gm Gm Bb Bb C C A7 A7";
     const std::string melodyA =
         "D5:.5 F5 A5 F5 D6:1 A5:1 Bb5:.5 A5 G5 F5 D5:2 E5:.5 G5 C6 G5 E5:1 G5:1 F5:.5 E5 D5 C5 D5:2 "
         "A5:.5 A5 D6 A5 F5 A5 D6:1 D6:.5 C6 Bb5 A5 G5:1 F5:1 G5:.5 Bb5 D6 Bb5 G5:1 Bb5:1 A5:1 C#6:1 E6:1 A5:1";
@@ -236,6 +246,7 @@ Song ComposeBoss1() {
         "G5:1.5 A5:.5 Bb5:1 D6:1 C6:1.5 Bb5:.5 A5:1 G5:1 A5:1.5 G5:.5 F5:1 C6:1 D6:3 r:1 "
         "Bb5:1 A5:.5 G5:.5 D6:1 Bb5:1 C#6:1 E6:1 A5:1 G5:1 F5:1 E5:.5 D5:.5 A5:2 E5:1 G5:1 C#6:1 E6:1";
     const std::string melodyC = "F5:2 D5:2 E5:2 G5:2 A5:2 E5:2 F5:2 D5:2 D6:2 Bb5:2 C6:2 E6:2 C#6:4 A5:2 E5:2";
+    const std::string answer = "F4:4 D4:4 E4:4 F4:4 A4:4 D5:4 Bb4:4 C#5:4";
     // The entrance, and the loop's start: a hit, brass blasts over the
     // pizzicato, the drums in from the first beat, a timpani roll into A.
     Impact(s, 0, "Dm");
@@ -243,57 +254,119 @@ Song ComposeBoss1() {
     s.Bass(BassCh, 0, intro, "gallop", 96);
     for (int k = 0; k < 4; ++k)
         for (int key : ChordTones(SplitWords(intro)[size_t(k)], 4)) s.Add(k * 4 + (k % 2 ? 1.5 : 0), 1.2, Voice, key, 100);
-    s.Drums(0, 4, "march", 92);
+    s.Drums(0, 4, "shuffle", 92);
     TimpaniRoll(s, 3, KeyOf("A2"), 70, 118);
     s.Fill(3);
-    int bar = 4;
-    for (int round = 0; round < 2; ++round) {
-        s.Crash(bar);
-        s.Melody(Lead, bar * 4, melodyA, 100);
-        if (round == 1) {
-            s.Melody(Colour, bar * 4, melodyA, 84, 12);
-            // Second time round the brass answers the tune in long notes.
-            s.Melody(Voice, bar * 4, "F4:4 D4:4 E4:4 F4:4 A4:4 D5:4 Bb4:4 C#5:4", 84);
-            Impact(s, bar, "Dm", 104);
-        }
-        s.Pad(Strings, bar, a, 56);
-        s.Bass(BassCh, bar, a, round == 0 ? "drive" : "gallop", 100);
-        s.Stabs(Arp, bar, a, "eighths", 70);
-        s.Drums(bar, 8, "fast", 98);
-        s.Fill(bar + 7);
-        bar += 8;
-        s.Crash(bar);
-        s.Melody(Lead, bar * 4, melodyB, 104);
-        s.Melody(Voice, bar * 4, melodyB, 70, -12);
-        s.Pad(Strings, bar, b, 64);
-        s.Bass(BassCh, bar, b, "drive", 100);
-        s.Stabs(Arp, bar, b, "eighths", 66);
-        s.Drums(bar, 8, "rock", 100);
-        s.Fill(bar + 7);
-        bar += 8;
-    }
-    // C: brass and strings sing it broad over a half-time beat.
-    s.Crash(bar);
-    s.Melody(Voice, bar * 4, melodyC, 100);
-    s.Melody(Strings, bar * 4, melodyC, 70, 12);
-    s.Pad(Strings, bar, c, 60, 3);
-    s.Bass(BassCh, bar, c, "walk", 100);
-    s.Arpeggio(Colour, bar, c, 0.25, 60, 5);
-    s.Drums(bar, 8, "half", 100);
-    s.Fill(bar + 7);
-    bar += 8;
-    // bar is now 44: four bars of the intro figure lead back to the top.
-    s.Stabs(Arp, bar, "Dm Bb C A7", "eighths", 80);
-    s.Bass(BassCh, bar, "Dm Bb C A7", "drive", 100);
-    s.Melody(Lead, bar * 4, "D6:.5 A5 F5 A5 D6:2 D6:.5 Bb5 F5 Bb5 D6:2 E6:.5 C6 G5 C6 E6:2 C#6:1 E6:1 A6:2", 96);
-    s.Drums(bar, 4, "fast", 96);
-    TimpaniRoll(s, bar + 3, KeyOf("A2"), 70, 116);
-    s.Fill(bar + 3);
-    return s;
+    // The statement: A and B.
+    s.Crash(4);
+    s.Melody(Lead, 16, melodyA, 100);
+    s.Pad(Strings, 4, a, 56);
+    s.Bass(BassCh, 4, a, "drive", 100);
+    s.Stabs(Arp, 4, a, "eighths", 70);
+    s.Drums(4, 8, "shuffle", 98);
+    s.Fill(11);
+    s.Crash(12);
+    s.Melody(Lead, 48, melodyB, 104);
+    s.Melody(Voice, 48, melodyB, 70, -12);
+    s.Pad(Strings, 12, b, 64);
+    s.Bass(BassCh, 12, b, "drive", 100);
+    s.Stabs(Arp, 12, b, "eighths", 66);
+    s.Drums(12, 8, "shuffle", 100);
+    s.Fill(19);
+    // Development: the tune a fifth down on the lead, the xylophone a fourth
+    // up against it, the brass answering; then C, broad, over the ride.
+    s.Crash(20);
+    s.Melody(Lead, 80, melodyA, 96, -7);
+    s.Melody(Colour, 80, melodyA, 74, 5);
+    s.Melody(Voice, 80, answer, 82, 5);
+    s.Pad(Strings, 20, TransposeChords(a, 5), 58);
+    s.Bass(BassCh, 20, TransposeChords(a, 5), "gallop", 98);
+    s.Stabs(Arp, 20, TransposeChords(a, 5), "beats", 68);
+    s.Drums(20, 8, "shuffle", 96);
+    s.Fill(27);
+    s.Crash(28);
+    s.Melody(Voice, 112, melodyC, 98);
+    s.Melody(Strings, 112, melodyC, 68, 12);
+    s.Pad(Strings, 28, c, 56, 3);
+    s.Bass(BassCh, 28, c, "walk", 96);
+    s.Arpeggio(Colour, 28, c, 0.5, 58, 5);
+    s.Drums(28, 8, "half", 96);
+    s.Fill(35, 90);
+    // The drop: pizzicato and a soft xylophone, strings under, no drums.
+    s.Arpeggio(Arp, 36, a, 0.5, 56, 4);
+    s.Pad(Strings, 36, a, 40, 3);
+    s.Bass(BassCh, 36, a, "whole", 56);
+    s.Melody(Colour, 144, "D6:2 A5:2 Bb5:2 F5:2 E5:2 G5:2 F5:4 D6:2 A5:2 F5:2 D5:2 G5:2 Bb5:2 C#6:4", 56);
+    // The build: a snare roll over eight bars, the brass climbing, the bass
+    // driving harder, a timpani roll into the climax.
+    s.Roll(44, 8, 40, 116);
+    s.Pad(Strings, 44, build, 52);
+    s.Bass(BassCh, 44, build, "drive", 84);
+    s.Stabs(Arp, 44, build, "eighths", 60);
+    s.Melody(Voice, 176, "D4:4 D4:4 F4:4 F4:4 G4:4 A4:4 C#5:4 E5:4", 76);
+    TimpaniRoll(s, 51, KeyOf("B2"), 80, 124);
+    // The climax, a tone up: the brass on the tune, the lead above it, the
+    // xylophone doubling, hits on the downbeats.
+    const std::string a2 = TransposeChords(a, 2), b2 = TransposeChords(b, 2);
+    Impact(s, 52, "Em", 118);
+    s.Melody(Voice, 208, melodyA, 110, -10);
+    s.Melody(Lead, 208, melodyA, 100, 2);
+    s.Melody(Colour, 208, melodyA, 80, 14);
+    s.Pad(Strings, 52, a2, 72);
+    s.Bass(BassCh, 52, a2, "gallop", 106);
+    s.Stabs(Arp, 52, a2, "eighths", 76);
+    s.Drums(52, 8, "shuffle", 110);
+    s.Fill(59, 110);
+    Impact(s, 60, "Am", 114);
+    s.Melody(Lead, 240, melodyB, 108, 2);
+    s.Melody(Voice, 240, melodyB, 96, -10);
+    s.Pad(Strings, 60, b2, 74);
+    s.Bass(BassCh, 60, b2, "gallop", 106);
+    s.Stabs(Arp, 60, b2, "eighths", 74);
+    s.Drums(60, 8, "shuffle", 110);
+    s.Fill(67, 110);
+    s.Crash(68, 112);
+    s.Melody(Voice, 272, melodyC, 104, 2);
+    s.Melody(Lead, 272, melodyC, 90, 14);
+    s.Pad(Strings, 68, TransposeChords(c, 2), 70, 3);
+    s.Bass(BassCh, 68, TransposeChords(c, 2), "drive", 104);
+    s.Arpeggio(Colour, 68, TransposeChords(c, 2), 0.25, 64, 5);
+    s.Drums(68, 8, "shuffle", 108);
+    s.Fill(75, 104);
+    // Home again: the tune once more, lighter, then B with the brass.
+    s.Crash(76, 96);
+    s.Melody(Lead, 304, melodyA, 98);
+    s.Pad(Strings, 76, a, 56);
+    s.Bass(BassCh, 76, a, "drive", 96);
+    s.Stabs(Arp, 76, a, "beats", 66);
+    s.Drums(76, 8, "half", 92);
+    s.Fill(83);
+    s.Crash(84);
+    s.Melody(Lead, 336, melodyB, 102);
+    s.Melody(Voice, 336, answer, 84);
+    s.Pad(Strings, 84, b, 62);
+    s.Bass(BassCh, 84, b, "gallop", 100);
+    s.Stabs(Arp, 84, b, "eighths", 68);
+    s.Drums(84, 8, "shuffle", 100);
+    s.Fill(91);
+    // Four bars of the intro figure lead back to the top.
+    s.Stabs(Arp, 92, "Dm Bb C A7", "eighths", 80);
+    s.Bass(BassCh, 92, "Dm Bb C A7", "drive", 100);
+    s.Melody(Lead, 368, "D6:.5 A5 F5 A5 D6:2 D6:.5 Bb5 F5 Bb5 D6:2 E6:.5 C6 G5 C6 E6:2 C#6:1 E6:1 A6:2", 96);
+    s.Drums(92, 4, "shuffle", 98);
+    TimpaniRoll(s, 95, KeyOf("A2"), 70, 116);
+    s.Fill(95);
+    return Shuffled(s);
 }
 
 Song ComposeBoss2() {
-    Song s(150, 4, 48);
+    // Petra beyond the fog, 108 bars of 7/8 (2+2+3, about 151 s before it
+    // comes round): the statement, a development a fourth up, C over a
+    // broken beat, a long drop to organ and choir, the build, the climax a
+    // tone up with brass and choir on the tune, the tune at home and a
+    // turnaround. Written in 4/4 and squeezed: each bar's last beat is an
+    // eighth, so the fight limps and lunges where the stages run.
+    Song s(150, 4, 108);
     s.Use(Lead, 81, 92, 64, 50);       // saw lead
     s.Use(Strings, 48, 84, 44, 70);
     s.Use(BassCh, 38, 104, 64, 20);    // synth bass
@@ -304,7 +377,7 @@ Song ComposeBoss2() {
     s.Use(Brass, 61, 96, 80, 60);      // brass section
     s.Use(Hit, 55, 84, 64, 70);        // orchestra hit
     const std::string intro = "Cm Cm Ab G", a = "Cm Ab Eb Bb Cm Ab Fm G", b = "Ab Bb Gm Cm Ab Bb G G",
-                      c = "Fm Cm Ab G Fm Ab G G", outro = "Ab Bb G G";
+                      c = "Fm Cm Ab G Fm Ab G G", outro = "Ab Bb G G", build = "Fm Fm Ab Ab Bb Bb G G";
     const std::string melodyA =
         "C5:1 Eb5:1 G5:1.5 F5:.5 Eb5:1 C5:1 Ab4:2 Bb4:1 Eb5:1 G5:1 Bb5:1 Ab5:1.5 G5:.5 F5:2 "
         "C6:1 Bb5:.5 G5:.5 Eb5:1 G5:1 Ab5:1 G5:.5 F5:.5 Eb5:1 C5:1 F5:1 Ab5:1 C6:1 Bb5:.5 Ab5:.5 G5:2 B4:1 D5:1";
@@ -312,6 +385,11 @@ Song ComposeBoss2() {
         "C6:1.5 Bb5:.5 Ab5:1 Eb5:1 D6:1.5 C6:.5 Bb5:1 F5:1 Bb5:1 D6:1 G6:1 F6:1 Eb6:3 r:1 "
         "Eb6:1 D6:.5 C6:.5 Ab5:1 C6:1 D6:1 C6:.5 Bb5:.5 F5:1 Bb5:1 B5:1 D6:1 G6:1 F6:1 D6:2 B5:2";
     const std::string melodyC = "Ab5:4 G5:4 C6:2 Eb6:2 D6:4 C6:2 Ab5:2 Eb6:2 C6:2 B5:4 D6:2 G5:2";
+    const std::string brassLine = "G4:4 Eb4:4 G4:4 F4:4 Eb4:4 C4:4 Ab4:4 B4:4";
+    auto timpaniOnBars = [&](int bar, const std::string& chords, int velocity) {
+        const std::vector<std::string> cs = SplitWords(chords);
+        for (size_t k = 0; k < cs.size(); ++k) s.Add((bar + int(k)) * 4, 1, Colour, ChordTones(cs[k], 2)[0], velocity);
+    };
     // The entrance: a hit and the choir at once, the drums from the first
     // beat, brass blasting the chords, timpani on every bar.
     for (int k : ChordTones("Cm", 4)) s.Add(0, 1.0, Hit, k, 112);
@@ -321,51 +399,119 @@ Song ComposeBoss2() {
     s.Bass(BassCh, 0, intro, "drive", 98);
     for (int k = 0; k < 4; ++k) s.Add(k * 4, 1, Colour, k < 2 ? 36 : 31, 112);   // timpani C and G
     for (int k = 0; k < 4; ++k)
-        for (int key : ChordTones(SplitWords(intro)[size_t(k)], 3)) s.Add(k * 4 + 2.5, 1.2, Brass, key, 100);
-    s.Drums(0, 4, "march", 96);
+        for (int key : ChordTones(SplitWords(intro)[size_t(k)], 3)) s.Add(k * 4 + 2, 1.2, Brass, key, 100);
+    s.Drums(0, 4, "seven", 96);
     for (int k = 0; k < 8; ++k) s.Add(14 + k * 0.25, 0.25, Colour, 31, 70 + 6 * k);
     s.Fill(3);
-    int bar = 4;
-    for (int round = 0; round < 2; ++round) {
-        s.Crash(bar);
-        s.Melody(Lead, bar * 4, melodyA, 100);
-        if (round == 1) {
-            s.Melody(Strings, bar * 4, melodyA, 80, -12);
-            s.Melody(Brass, bar * 4, "G4:4 Eb4:4 G4:4 F4:4 Eb4:4 C4:4 Ab4:4 B4:4", 86);
-            for (int k : ChordTones("Cm", 4)) s.Add(bar * 4, 1.0, Hit, k, 104);
-        }
-        s.Stabs(Strings, bar, a, "eighths", 62);
-        s.Pad(Arp, bar, a, 54, 3);
-        s.Bass(BassCh, bar, a, "drive", 102);
-        s.Drums(bar, 8, "fast", 100);
-        s.Fill(bar + 7);
-        bar += 8;
-        s.Crash(bar);
-        s.Melody(Lead, bar * 4, melodyB, 104);
-        s.Pad(Voice, bar, b, 72, 4);
-        s.Bass(BassCh, bar, b, "drive", 102);
-        s.Arpeggio(Arp, bar, b, 0.25, 52, 4);
-        s.Drums(bar, 8, "rock", 102);
-        for (int k = 0; k < 8; ++k) s.Add((bar + k) * 4, 1, Colour, ChordTones(SplitWords(b)[size_t(k)], 2)[0], 100);
-        s.Fill(bar + 7);
-        bar += 8;
-    }
-    s.Crash(bar);
-    s.Melody(Voice, bar * 4, melodyC, 100);
-    s.Melody(Arp, bar * 4, melodyC, 70, -12);
-    s.Stabs(Strings, bar, c, "eighths", 66);
-    s.Bass(BassCh, bar, c, "pulse", 100);
-    s.Drums(bar, 8, "half", 104);
-    s.Fill(bar + 7);
-    bar += 8;
-    s.Pad(Voice, bar, outro, 74, 4);
-    s.Stabs(Strings, bar, outro, "eighths", 70);
-    s.Bass(BassCh, bar, outro, "drive", 100);
-    s.Melody(Lead, bar * 4, "Eb6:2 C6:2 F6:2 D6:2 G6:4 B5:2 D6:2", 100);
-    s.Drums(bar, 4, "fast", 100);
-    for (int k = 0; k < 4; ++k) s.Add((bar + k) * 4, 1, Colour, k < 2 ? 32 : 31, 110);
-    s.Fill(bar + 3);
-    return s;
+    // The statement.
+    s.Crash(4);
+    s.Melody(Lead, 16, melodyA, 100);
+    s.Stabs(Strings, 4, a, "eighths", 62);
+    s.Pad(Arp, 4, a, 54, 3);
+    s.Bass(BassCh, 4, a, "drive", 102);
+    s.Drums(4, 8, "seven", 100);
+    s.Fill(11);
+    s.Crash(12);
+    s.Melody(Lead, 48, melodyB, 104);
+    s.Pad(Voice, 12, b, 72, 4);
+    s.Bass(BassCh, 12, b, "drive", 102);
+    s.Arpeggio(Arp, 12, b, 0.25, 52, 4);
+    s.Drums(12, 8, "seven", 102);
+    timpaniOnBars(12, b, 100);
+    s.Fill(19);
+    // Development: a fourth up, the brass on the tune and the strings
+    // answering; then C over a broken beat.
+    const std::string a4 = TransposeChords(a, 5);
+    s.Crash(20);
+    s.Melody(Brass, 80, melodyA, 96, -7);
+    s.Melody(Strings, 80, brassLine, 78, 5);
+    s.Pad(Arp, 20, a4, 52, 3);
+    s.Bass(BassCh, 20, a4, "pulse", 100);
+    s.Drums(20, 8, "seven", 98);
+    timpaniOnBars(20, a4, 96);
+    s.Fill(27);
+    s.Crash(28);
+    s.Melody(Voice, 112, melodyC, 100);
+    s.Melody(Arp, 112, melodyC, 66, -12);
+    s.Stabs(Strings, 28, c, "eighths", 66);
+    s.Bass(BassCh, 28, c, "pulse", 100);
+    s.Drums(28, 8, "break", 102);
+    s.Fill(35);
+    // The drop, twelve bars: the organ alone with the choir breathing under
+    // it, a lone string line, no drums.
+    s.Arpeggio(Arp, 36, a + " " + intro, 0.5, 46, 4);
+    s.Pad(Voice, 36, a + " " + intro, 42, 4);
+    s.Bass(BassCh, 36, a + " " + intro, "whole", 54);
+    s.Melody(Strings, 160, "G5:4 Eb5:4 F5:4 D5:4 Eb5:4 C5:4 D5:4 B4:4", 52);
+    // The build.
+    s.Roll(48, 8, 40, 118);
+    s.Stabs(Strings, 48, build, "eighths", 58);
+    s.Bass(BassCh, 48, build, "drive", 86);
+    s.Pad(Voice, 48, build, 60, 4);
+    s.Melody(Brass, 192, "C4:4 C4:4 Eb4:4 Eb4:4 F4:4 G4:4 Ab4:4 B4:4", 78);
+    for (int k = 0; k < 8; ++k) s.Add(220 + k * 0.25, 0.25, Colour, 31, 76 + 6 * k);
+    // The climax, a tone up: brass and choir on the tune, the saw lead
+    // above, hits and timpani on the downbeats.
+    const std::string a2 = TransposeChords(a, 2), b2 = TransposeChords(b, 2), c2 = TransposeChords(c, 2);
+    for (int k : ChordTones("Dm", 4)) s.Add(56 * 4, 1.0, Hit, k, 116);
+    s.Crash(56, 116);
+    s.Melody(Lead, 224, melodyA, 104, 2);
+    s.Melody(Brass, 224, melodyA, 100, -10);
+    s.Pad(Voice, 56, a2, 84, 4);
+    s.Stabs(Strings, 56, a2, "eighths", 72);
+    s.Bass(BassCh, 56, a2, "drive", 106);
+    s.Drums(56, 8, "seven", 110);
+    timpaniOnBars(56, a2, 108);
+    s.Fill(63, 110);
+    for (int k : ChordTones("Bb", 4)) s.Add(64 * 4, 1.0, Hit, k, 112);
+    s.Crash(64, 114);
+    s.Melody(Lead, 256, melodyB, 108, 2);
+    s.Melody(Voice, 256, melodyB, 90, -10);
+    s.Pad(Arp, 64, b2, 60, 3);
+    s.Stabs(Strings, 64, b2, "eighths", 72);
+    s.Bass(BassCh, 64, b2, "drive", 106);
+    s.Drums(64, 8, "seven", 110);
+    timpaniOnBars(64, b2, 108);
+    s.Fill(71, 110);
+    s.Crash(72, 112);
+    s.Melody(Voice, 288, melodyC, 104, 2);
+    s.Melody(Brass, 288, melodyC, 92, -10);
+    s.Melody(Lead, 288, melodyC, 80, 14);
+    s.Stabs(Strings, 72, c2, "eighths", 70);
+    s.Bass(BassCh, 72, c2, "pulse", 104);
+    s.Drums(72, 8, "break", 108);
+    s.Fill(79, 106);
+    // Home: the tune and B once more, a little lighter.
+    s.Crash(80, 96);
+    s.Melody(Lead, 320, melodyA, 96);
+    s.Stabs(Strings, 80, a, "eighths", 60);
+    s.Pad(Arp, 80, a, 50, 3);
+    s.Bass(BassCh, 80, a, "pulse", 98);
+    s.Drums(80, 8, "seven", 94);
+    s.Fill(87);
+    s.Crash(88);
+    s.Melody(Lead, 352, melodyB, 102);
+    s.Melody(Brass, 352, brassLine, 84);
+    s.Pad(Voice, 88, b, 72, 4);
+    s.Bass(BassCh, 88, b, "drive", 102);
+    s.Arpeggio(Arp, 88, b, 0.25, 52, 4);
+    s.Drums(88, 8, "seven", 100);
+    s.Fill(95);
+    s.Crash(96);
+    s.Melody(Voice, 384, melodyC, 96);
+    s.Stabs(Strings, 96, c, "eighths", 66);
+    s.Bass(BassCh, 96, c, "drive", 100);
+    s.Drums(96, 8, "break", 100);
+    s.Fill(103);
+    // The turnaround into the entrance.
+    s.Pad(Voice, 104, outro, 74, 4);
+    s.Stabs(Strings, 104, outro, "eighths", 70);
+    s.Bass(BassCh, 104, outro, "drive", 100);
+    s.Melody(Lead, 416, "Eb6:2 C6:2 F6:2 D6:2 G6:4 B5:2 D6:2", 100);
+    s.Drums(104, 4, "seven", 100);
+    for (int k = 0; k < 4; ++k) s.Add((104 + k) * 4, 1, Colour, k < 2 ? 32 : 31, 110);
+    s.Fill(107);
+    return SevenEight(s);
 }
 
 Song ComposeTitle() {
@@ -387,6 +533,7 @@ Song ComposeTitle() {
     // top again and again, so no quiet intro. The wound-up music box gets its
     // moment in the middle instead, over the strings.
     s.Crash(0, 80);
+    s.Shaker(0, 32, 70);
     s.Melody(Lead, 0, melodyA, 96);
     s.Pad(Strings, 0, a, 60, 3);
     s.Bass(BassCh, 0, a, "walk", 90);

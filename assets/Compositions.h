@@ -3,8 +3,8 @@
 
 #include "Score.h"
 
-Song ComposeBoss1();       // the cat's fight: cheeky and fast, D minor
-Song ComposeBoss2();       // Petra's fights: dark and driving, C minor
+Song ComposeBoss1();       // Petra's first fight: a shuffle, D minor
+Song ComposeBoss2();       // Petra beyond the fog: dark 7/8, C minor
 Song ComposeEnding();      // the clear screen: warm, F major
 Song ComposeGameOver();    // game over: a slow lament, A minor
 Song ComposeStage1();      // stage 1: bright adventure, E minor / G major

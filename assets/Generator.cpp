@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ambience.h"
 #include "AssetTable.h"
 #include "Canvas.h"
 #include "Music.h"
@@ -110,13 +111,17 @@ int Generate(const GenerateOptions& o) {
         }
         for (const SoundSpec& s : Sounds()) {
             if (!wanted(s.path)) continue;
-            if (s.music) {
+            if (s.ambience) {
+                jobs.push_back({s.path, 5.0 + double(s.frames) / s.sampleRate, [&s] {
+                                    return EncodeOggVorbis(RenderAmbience(s.index), 2, s.sampleRate, 0.4f, SerialFor(s.path));
+                                }});
+            } else if (s.music) {
                 jobs.push_back({s.path, 100.0 + double(s.frames) / s.sampleRate, [&s] {
                                     return EncodeOggVorbis(RenderTrack(s.index), 2, s.sampleRate, 0.35f, SerialFor(s.path));
                                 }});
             } else {
                 jobs.push_back({s.path, 1.0 + double(s.frames) / s.sampleRate, [&s] {
-                                    return EncodeOggVorbis(SynthesiseEffect(s.index), 1, s.sampleRate, 0.4f, SerialFor(s.path));
+                                    return EncodeOggVorbis(SynthesiseEffect(s.index, s.take), 1, s.sampleRate, 0.4f, SerialFor(s.path));
                                 }});
             }
         }

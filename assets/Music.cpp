@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 
@@ -14,13 +15,15 @@ namespace {
 struct Track {
     const char* file;
     Song (*compose)();
+    double limitDb;  // how far the limiter shaves the peaks (the hits and crashes of a fight)
+    double trimDb;   // after levelling: the quiet scenes sit under the fights
 };
 
 // Track numbers as the game plays them.
 const Track kTracks[kTrackCount] = {
-    {"Boss1.ogg", ComposeBoss1}, {"Boss2.ogg", ComposeBoss2}, {"end.ogg", ComposeEnding},
-    {"gameover.ogg", ComposeGameOver}, {"stage1.ogg", ComposeStage1}, {"stage2.ogg", ComposeStage2},
-    {"title.ogg", ComposeTitle}, {"ScenarioBack.ogg", ComposeStory},
+    {"Boss1.ogg", ComposeBoss1, 4, 0}, {"Boss2.ogg", ComposeBoss2, 3, 0}, {"end.ogg", ComposeEnding, 0, -3.5},
+    {"gameover.ogg", ComposeGameOver, 0, -3.5}, {"stage1.ogg", ComposeStage1, 0, 0}, {"stage2.ogg", ComposeStage2, 0, 0},
+    {"title.ogg", ComposeTitle, 0, 0}, {"ScenarioBack.ogg", ComposeStory, 0, -3.5},
 };
 
 constexpr double kTailSeconds = 5.0;   // release and reverb after the loop's end
@@ -104,6 +107,48 @@ void Master(std::vector<float>& lr, double rate) {
         }
     }
     lr.swap(out);
+}
+// A look-ahead peak limiter holding the loop under `ceiling`: the gain a
+// sample needs is taken as the least over the next few milliseconds, let go
+// slowly, and smoothed over the look-ahead, so it has fallen by the time a
+// peak arrives and never steps. Everything wraps round the loop's end, so
+// the seam stays seamless.
+void Limit(std::vector<float>& lr, double rate, double ceiling) {
+    const size_t n = lr.size() / 2, ahead = size_t(0.004 * rate);
+    if (n <= ahead) return;
+    std::vector<double> need(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double a = std::max(std::fabs(lr[2 * i]), std::fabs(lr[2 * i + 1]));
+        need[i] = a > ceiling ? ceiling / a : 1.0;
+    }
+    // Least need over [i, i + ahead], cyclic (a monotonic queue).
+    std::vector<double> least(n);
+    std::deque<size_t> q;
+    for (size_t j = 0; j < n + ahead; ++j) {
+        while (!q.empty() && need[q.back() % n] >= need[j % n]) q.pop_back();
+        q.push_back(j);
+        if (j >= ahead) {
+            const size_t i = j - ahead;
+            while (q.front() < i) q.pop_front();
+            least[i] = need[q.front() % n];
+        }
+    }
+    // Falls at once, recovers over 120 ms; two rounds so the start knows the end.
+    const double release = std::exp(-1.0 / (0.12 * rate));
+    std::vector<double> held(n);
+    double g = 1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < n; ++i) held[i] = g = std::min(least[i], release * g + (1 - release) * least[i]);
+    // The mean over the look-ahead behind each sample: at a peak, every term
+    // already saw it, so the mean is no more than the peak needs.
+    double sum = 0;
+    for (size_t k = 0; k <= ahead; ++k) sum += held[n - 1 - k];   // the window ending just before the first sample
+    for (size_t i = 0; i < n; ++i) {
+        sum += held[i] - held[(i + n - ahead - 1) % n];
+        const double gain = sum / double(ahead + 1);
+        lr[2 * i] = float(lr[2 * i] * gain);
+        lr[2 * i + 1] = float(lr[2 * i + 1] * gain);
+    }
 }
 }  // namespace
 
@@ -225,9 +270,15 @@ std::vector<float> RenderTrack(int track) {
     if (peak > 0)
         for (float& v : out) v = v * (0.8f / peak);
     Master(out, kMusicSampleRate);
+    if (Get(track).limitDb > 0) {
+        peak = 0;
+        for (float v : out) peak = std::max(peak, std::fabs(v));
+        Limit(out, kMusicSampleRate, peak * std::pow(10.0, -Get(track).limitDb / 20));
+    }
     peak = 0;
     for (float v : out) peak = std::max(peak, std::fabs(v));
+    const float gain = float(std::pow(10.0, Get(track).trimDb / 20));
     if (peak > 0)
-        for (float& v : out) v = v * (0.8f / peak);
+        for (float& v : out) v = v * (0.8f / peak) * gain;
     return out;
 }

@@ -1,6 +1,7 @@
 #include "Score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -203,6 +204,24 @@ void Song::Drums(int startBar, int count, const std::string& style, int velocity
             Add(b0, 0.3, 9, kick, velocity - 15);
             Add(b0 + 1, 0.2, 9, hat, velocity - 40);
             Add(b0 + 2, 0.2, 9, hat, velocity - 40);
+        } else if (style == "shuffle") {   // written straight, swung by Shuffled
+            for (int e = 0; e < 8; ++e) Add(b0 + e * 0.5, 0.2, 9, ride, velocity - 28 + (e % 2 ? 0 : 10));
+            for (double k : {0.0, 1.5, 2.0, 3.5}) Add(b0 + k, 0.25, 9, kick, velocity - (k == 0 ? 0 : 14));
+            Add(b0 + 1, 0.3, 9, snare, velocity);
+            Add(b0 + 3, 0.3, 9, snare, velocity);
+            Add(b0 + 2.5, 0.2, 9, snare, velocity - 50);   // ghost note
+        } else if (style == "seven") {     // written in 4/4, squeezed by SevenEight: 2+2+3
+            for (int e = 0; e < 8; ++e) Add(b0 + e * 0.5, 0.2, 9, hat, velocity - 36 + (e % 2 ? 0 : 10));
+            for (double k : {0.0, 2.0, 2.5}) Add(b0 + k, 0.25, 9, kick, velocity - (k == 0 ? 0 : 10));
+            Add(b0 + 1, 0.3, 9, snare, velocity - 4);
+            Add(b0 + 3, 0.3, 9, snare, velocity);
+            Add(b0 + 1.5, 0.2, 9, 45, velocity - 30);   // low tom answers the snare
+        } else if (style == "break") {     // a broken beat: kicks off the grid, snare on 2 and 4
+            for (int s = 0; s < 16; ++s) Add(b0 + s * 0.25, 0.1, 9, hat, velocity - 42 + (s % 2 ? 0 : 10));
+            for (double k : {0.0, 0.75, 2.25, 2.5}) Add(b0 + k, 0.2, 9, kick, velocity - (k == 0 ? 0 : 12));
+            Add(b0 + 1, 0.3, 9, snare, velocity);
+            Add(b0 + 3, 0.3, 9, snare, velocity);
+            Add(b0 + 3.75, 0.2, 9, snare, velocity - 40);
         } else if (style == "march") {
             Add(b0, 0.3, 9, kick, velocity);
             Add(b0 + 2, 0.3, 9, kick, velocity - 10);
@@ -227,3 +246,63 @@ void Song::Roll(int startBar, int bars, int fromVelocity, int toVelocity) {
 }
 
 void Song::Crash(int bar, int velocity) { Add(bar * beatsPerBar, 1.5, 9, 49, velocity); }
+
+void Song::Shaker(int startBar, int bars, int velocity) {
+    const int shaker = 70, tambourine = 54;
+    for (int bar = startBar; bar < startBar + bars; ++bar) {
+        const double b0 = bar * beatsPerBar;
+        for (int k = 0; k < beatsPerBar * 4; ++k) Add(b0 + k * 0.25, 0.1, 9, shaker, velocity - (k % 2 ? 14 : 0));
+        for (int q = 1; q < beatsPerBar; q += 2) Add(b0 + q, 0.2, 9, tambourine, velocity - 12);
+    }
+}
+
+namespace {
+// Where a straight beat position lands in the shuffle: the first half of a
+// beat stretches over two thirds of it, the second half over the last third.
+double SwingBeat(double beat) {
+    const double whole = std::floor(beat + 1e-9), f = beat - whole;
+    return whole + (f < 0.5 ? f * 4.0 / 3.0 : 2.0 / 3.0 + (f - 0.5) * 2.0 / 3.0);
+}
+
+// A 4/4 position in 7/8, in eighths: the fourth beat lasts half as long.
+double SevenBeat(double beat) {
+    const double bar = std::floor(beat / 4 + 1e-9), f = beat - bar * 4;
+    return 2 * (bar * 3.5 + (f < 3 ? f : 3 + (f - 3) * 0.5));
+}
+
+Song Remapped(const Song& from, Song to, double (*map)(double)) {
+    to.instruments = from.instruments;
+    for (Note n : from.notes) {
+        const double start = map(n.beat), end = map(n.beat + n.length);
+        n.beat = start;
+        n.length = std::max(0.05, end - start);
+        to.notes.push_back(n);
+    }
+    return to;
+}
+}  // namespace
+
+Song Shuffled(const Song& straight) {
+    return Remapped(straight, Song(straight.bpm, straight.beatsPerBar, straight.bars), SwingBeat);
+}
+
+Song SevenEight(const Song& fourFour) {
+    return Remapped(fourFour, Song(fourFour.bpm * 2, 7, fourFour.bars), SevenBeat);
+}
+
+std::string TransposeChords(const std::string& chords, int semitones) {
+    static const char* const names[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+    std::string out;
+    for (const std::string& c : SplitWords(chords)) {
+        if (!out.empty()) out += ' ';
+        if (c == "-") {
+            out += c;
+            continue;
+        }
+        size_t i = 1;
+        while (i < c.size() && (c[i] == '#' || c[i] == 'b')) ++i;
+        const int pc = ((KeyOf(c.substr(0, i) + "4") + semitones) % 12 + 12) % 12;
+        out += names[pc] + c.substr(i);
+    }
+    return out;
+}

@@ -48,6 +48,8 @@ public:
     // another, with the kick on the beats: the build before a climax.
     void Roll(int startBar, int bars, int fromVelocity, int toVelocity);
     void Crash(int bar, int velocity = 100);
+    // Shaker and tambourine on the sixteenths: air over a groove.
+    void Shaker(int startBar, int bars, int velocity = 70);
     void Add(double beat, double length, int channel, int key, int velocity) {
         notes.push_back({beat, length, channel, key, velocity});
     }
@@ -57,6 +59,15 @@ public:
 private:
     std::vector<int> voicing_[16];
 };
+
+// The same song with every straight eighth swung to the last third of its
+// beat (and sixteenths onto the triplets between): a shuffle.
+Song Shuffled(const Song& straight);
+// The same song with its last quarter of every 4/4 bar squeezed into an
+// eighth: 7/8 bars, counted in eighths (bpm doubled, seven beats a bar).
+Song SevenEight(const Song& fourFour);
+// A chord progression moved by `semitones` ("Dm Bb" + 2 = "Em C").
+std::string TransposeChords(const std::string& chords, int semitones);
 
 // MIDI key of a note name such as "C4" (60), "F#3", "Bb5".
 int KeyOf(const std::string& name);

@@ -89,24 +89,24 @@ void Blip(Buffer& b, double start, double f, double dur, double gain, Osc::Shape
 // Explosion in layers: a crack on top, a distorted mid-range crunch that
 // carries on small speakers, a body of noise through a closing low-pass, a
 // modest sub thump, crackle and a little room.
-void Explosion(Buffer& b, uint32_t seed, double size) {
+void Blast(Buffer& b, uint32_t seed, double size, double pitch) {
     double len = double(b.s.size()) / kRate;
-    Hiss(b, seed + 3, 0, 0.03, Band::Pass, Const(3200), 1.2, Decay(0.008, 0.0008), 0.7);
+    Hiss(b, seed + 3, 0, 0.03, Band::Pass, Const(3200 * pitch), 1.2, Decay(0.008, 0.0008), 0.7);
     {
         // The crunch: band-passed noise driven into a soft clipper.
         dsp::Noise n(seed + 11);
-        Biquad bp = Biquad::BandPass(1100, 0.9, kRate);
+        Biquad bp = Biquad::BandPass(1100 * pitch, 0.9, kRate);
         double d = 0.07 * size;
         for (size_t i = 0; i < b.At(len); ++i) {
             double t = double(i) / kRate;
-            if (i % 32 == 0) bp.Retune(Biquad::BandPass(1300 - 500 * std::min(1.0, t / (3 * d)), 0.9, kRate));
+            if (i % 32 == 0) bp.Retune(Biquad::BandPass((1300 - 500 * std::min(1.0, t / (3 * d))) * pitch, 0.9, kRate));
             double v = std::tanh(3.5 * bp.Process(n.Next())) * std::min(1.0, t / 0.002) * dsp::Exp(t, d);
             b.s[i] += float(v * 0.55);
         }
     }
-    Hiss(b, seed, 0, len, Band::Low, [=](double t) { return 250 + 4000 * std::exp(-t / (0.09 * size)); }, 0.8,
+    Hiss(b, seed, 0, len, Band::Low, [=](double t) { return (250 + 4000 * std::exp(-t / (0.09 * size))) * pitch; }, 0.8,
          Decay(0.16 * size, 0.003), 0.85);
-    Thump(b, 0, 140, 50, len * 0.6, 0.5);
+    Thump(b, 0, 140 * pitch, 50 * pitch, len * 0.6, 0.5);
     dsp::Noise crackle(seed + 7);
     for (size_t i = 0; i < b.At(len * 0.6); i += 1) {
         if (crackle.Next() > 0.998) {
@@ -115,6 +115,37 @@ void Explosion(Buffer& b, uint32_t seed, double size) {
         }
     }
     dsp::Reverb(b.s, kRate, 1.0 + 0.3 * size, 0.3);
+}
+
+// The blast placed at `start` within the buffer, scaled by `gain`.
+void Explosion(Buffer& b, uint32_t seed, double size, double start = 0, double gain = 1, double pitch = 1) {
+    Buffer blast(double(b.s.size()) / kRate - start);
+    Blast(blast, seed, size, pitch);
+    const size_t from = b.At(start);
+    for (size_t i = 0; i < blast.s.size() && from + i < b.s.size(); ++i) b.s[from + i] += float(blast.s[i] * gain);
+}
+
+// Takes of one explosion: struck again with other noise, a little lower or
+// higher (take 1 is the plain one).
+constexpr double kTakePitch[3] = {1.0, 0.92, 1.08};
+uint32_t TakeSeed(uint32_t seed, int take) { return seed + 97u * uint32_t(take - 1); }
+
+// The small enemies' pop.
+void SmallBlast(Buffer& b, int take) { Explosion(b, TakeSeed(20, take), 0.7, 0, 1, kTakePitch[take - 1]); }
+// What the bomb's blast leaves of the enemies it catches: a muffled burst.
+void BombedBlast(Buffer& b, int take) { Explosion(b, TakeSeed(17, take), 1.2, 0, 1, 0.85 * kTakePitch[take - 1]); }
+// A medium enemy: the blast and the hull cracking a moment later.
+void MediumBlast(Buffer& b, int take) {
+    const double p = kTakePitch[take - 1];
+    Explosion(b, TakeSeed(18, take), 1.6, 0, 1, p);
+    Explosion(b, TakeSeed(118, take), 0.8, 0.14, 0.55, 1.2 * p);
+}
+// The mid-boss goes up in three: a first blast, the hull a beat later and a
+// last deep one that rolls on.
+void MidBossBlast(Buffer& b) {
+    Explosion(b, 19, 1.6, 0, 0.8, 1.0);
+    Explosion(b, 219, 1.1, 0.3, 0.6, 1.25);
+    Explosion(b, 319, 2.6, 0.62, 1.0, 0.8);
 }
 
 // A meow: a buzzy source through two moving vowel formants ("mi-a-o").
@@ -182,6 +213,8 @@ struct Effect {
     const char* name;
     double seconds;
     std::function<void(Buffer&)> make;
+    int takes = 1;
+    std::function<void(Buffer&, int)> take = nullptr;   // take 2.. when takes > 1
 };
 
 const std::vector<Effect>& Effects() {
@@ -217,10 +250,10 @@ const std::vector<Effect>& Effects() {
              Hiss(b, 14, 0, 0.06, Band::Pass, Const(2500), 2, Decay(0.015), 0.7);
              Hiss(b, 15, 0.09, 0.05, Band::Pass, Const(3200), 2, Decay(0.012), 0.5); }},
         {"crash", 1.5, [](Buffer& b) { Explosion(b, 16, 2.0); Tone(b, Osc::Saw, 0, 0.6, Sweep(900, 80, 0.6), Decay(0.2), 0.25, 2500); }},
-        {"gekiha1", 0.7, [](Buffer& b) { Explosion(b, 17, 1.2); }},
-        {"gekiha2", 1.0, [](Buffer& b) { Explosion(b, 18, 1.6); }},
-        {"gekiha3", 1.8, [](Buffer& b) { Explosion(b, 19, 2.6); }},
-        {"gekiha4", 0.4, [](Buffer& b) { Explosion(b, 20, 0.7); }},
+        {"gekiha1", 0.7, [](Buffer& b) { BombedBlast(b, 1); }, 3, BombedBlast},
+        {"gekiha2", 1.1, [](Buffer& b) { MediumBlast(b, 1); }, 3, MediumBlast},
+        {"gekiha3", 2.0, MidBossBlast},
+        {"gekiha4", 0.4, [](Buffer& b) { SmallBlast(b, 1); }, 3, SmallBlast},
         {"item", 0.09, [](Buffer& b) { Blip(b, 0, 1760, 0.09, 0.6, Osc::Sine); Blip(b, 0.03, 2637, 0.06, 0.5, Osc::Sine); }},
         {"item2", 0.6, [](Buffer& b) {
              for (int i = 0; i < 6; ++i) Bell(b, 0.05 * i, 1200 + 220 * i, 0.12, 0.25);
@@ -303,6 +336,7 @@ constexpr Level kLevels[kEffectCount] = {
     {"kin3", -21},
 };
 constexpr float kPeakCeiling = 0.89f;   // -1 dBFS: headroom for the codec
+constexpr double kTakeLevelDb[3] = {0, -1.5, 1.0};   // takes vary in level too
 
 const Effect& Get(int number) {
     if (number < 1 || number > kEffectCount || int(Effects().size()) != kEffectCount)
@@ -333,14 +367,18 @@ double LoudestRmsDb(const std::vector<float>& s, double rate) {
     return best > 0 ? 10 * std::log10(best) : -200;
 }
 
-std::vector<float> SynthesiseEffect(int number) {
+int EffectTakes(int number) { return Get(number).takes; }
+
+std::vector<float> SynthesiseEffect(int number, int take) {
     const Effect& e = Get(number);
+    if (take < 1 || take > e.takes) throw std::out_of_range("no such take");
     Buffer b(e.seconds);
-    e.make(b);
+    if (take == 1) e.make(b);
+    else e.take(b, take);
     dsp::Finish(b.s, kRate, 0.85);
     // Scale to the effect's level; a sound whose peak would pass the ceiling
     // stays at the ceiling instead (it is then a little quieter than asked).
-    double gain = std::pow(10.0, (EffectLevelDb(number) - LoudestRmsDb(b.s, kRate)) / 20);
+    double gain = std::pow(10.0, (EffectLevelDb(number) + kTakeLevelDb[take - 1] - LoudestRmsDb(b.s, kRate)) / 20);
     float peak = 0;
     for (float v : b.s) peak = std::max(peak, std::fabs(v));
     if (peak * gain > kPeakCeiling) gain = kPeakCeiling / peak;

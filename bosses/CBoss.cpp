@@ -42,8 +42,11 @@ bool CBoss::AttackGoesOn(AttackOrder order) {
 
 void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     if (endSound) PlaySe(SePan1);
-    LastPhaseBonus = static_cast<uint32_t>(bonus.Amount(timeLeft));
-    if (CurrentGame) CurrentGame->score += LastPhaseBonus;
+    const uint32_t paid = static_cast<uint32_t>(bonus.Amount(timeLeft));
+    LastPhaseBonus = paid;
+    // A phase taken without a miss or a bomb chimes (sound only).
+    if (bonus.clean && paid > 0) PlaySe(SeKettei3);
+    if (CurrentGame) CurrentGame->score += paid;
 }
 
 void CBoss::Refill(int32_t step) {

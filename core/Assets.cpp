@@ -206,6 +206,9 @@ const char* const SeNames[47] = {
     "kin2",    "shot8",   "shot9",   "charge1",     "bash1",       "yubi",       "kin3",
 };
 
+CSound AmbienceSlots[2];
+const char* const AmbienceFiles[2] = {"dawn.ogg", "bell.ogg"};
+
 const char* const BgmFiles[8] = {"Boss1.ogg",  "Boss2.ogg",  "end.ogg",   "gameover.ogg",
                                  "stage1.ogg", "stage2.ogg", "title.ogg", "ScenarioBack.ogg"};
 
@@ -235,6 +238,7 @@ void LoadSoundEffects() {
         SeSlots[n].SetHandle(h);
         for (int i = 0; i < 10; ++i) SeSlots[n].voices[i] = DuplicateSound(h, 1);
     }
+    for (int a = 0; a < 2; ++a) AmbienceSlots[a].SetHandle(CountedLoadSound(std::string("sound\\AMB\\") + AmbienceFiles[a]));
 }
 
 void LoadMusic() {
@@ -255,6 +259,7 @@ void PlaySe(int n) {
 }
 
 void PlayBgm(int n) {
+    StopAmbience();
     for (int i = 0; i < 15; ++i) {
         int h = MusicSlots[i].GetHandle();
         if (i == n) {
@@ -270,9 +275,28 @@ void StopAllBgm() {
         if (IsSoundPlaying(m.GetHandle()) > 0) StopSound(m.GetHandle());
 }
 
+namespace {
+constexpr int kDawnFadeInMs = 4000;    // the wind rises with the light
+constexpr int kDawnFadeOutMs = 1500;
+}  // namespace
+
+void PlayAmbience(int n) {
+    if (n < 0 || n > 1 || BgmVolume <= 0) return;
+    const int h = AmbienceSlots[n].GetHandle();
+    SetSoundVolume(Vol255(BgmVolume), h);
+    if (n == AmbDawn) FadeInSound(h, PlayLoop, kDawnFadeInMs);
+    else PlaySound(h, PlayOnce, 1);
+}
+
+void StopAmbience() {
+    const int h = AmbienceSlots[AmbDawn].GetHandle();
+    if (IsSoundPlaying(h) > 0) FadeOutSound(h, kDawnFadeOutMs);
+}
+
 void ApplyBgmVolume() {
     int v = Vol255(BgmVolume);
     for (CSound& m : MusicSlots) SetSoundVolume(v, m.GetHandle());
+    for (CSound& a : AmbienceSlots) SetSoundVolume(v, a.GetHandle());
 }
 
 void ApplySeVolume() {

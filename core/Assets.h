@@ -95,12 +95,24 @@ enum MusicTrack : int {
     BgmStage1 = 4, BgmStage2 = 5, BgmTitle = 6, BgmScenario = 7,
 };
 
+// Scene sound that is not a track: the ending's dawn (wind and distant
+// bells, looping under the light) and the morning bell on its last lines.
+// Loaded with the effects, played at the music volume, never recorded.
+enum Ambience : int { AmbDawn = 0, AmbBell = 1 };
+extern CSound AmbienceSlots[2];
+extern const char* const AmbienceFiles[2];
+
 int Vol255(int v);
 void LoadSoundEffects();
 void LoadMusic();
 void PlaySe(int n);
+// Starting a track also sends any ambience away.
 void PlayBgm(int n);
 void StopAllBgm();
+// AmbDawn fades in and loops until StopAmbience; AmbBell rings once.
+void PlayAmbience(int n);
+// The dawn fades out (nothing when it is not playing).
+void StopAmbience();
 void ApplyBgmVolume();
 void ApplySeVolume();
 void ClearSePlayed();

@@ -38,7 +38,7 @@ bool CEnemy::CheckHits() {
     CMyShip* ship = CurrentGame ? CurrentGame->ship : nullptr;
     if (ship && HitTest(ship)) {
         // Ramming kills the enemy whatever state the ship is in.
-        PlaySe(SeGekiha4);
+        PlaySe(DeathSe());
         ship->armor -= 1;
         return true;
     }
@@ -60,11 +60,13 @@ bool CEnemy::CheckHits() {
         return true;
     });
     if (hp == 0) {
-        PlaySe(SeGekiha4);
+        PlaySe(DeathSe());
         return true;
     }
     return false;
 }
+
+int CEnemy::DeathSe() const { return SeGekiha4; }
 
 int CEnemy::ScreenX() const { return FieldScreenX(x); }
 int CEnemy::ScreenY() const { return FieldScreenY(y); }

@@ -31,6 +31,10 @@ public:
     // when the enemy dies this frame. Every touching shot scores 10 and is
     // consumed.
     bool CheckHits();
+    // The explosion heard when the enemy dies by shots or ramming: each size
+    // has its own weight (small by default, medium classes and the mid-boss
+    // override it). Sound only; nothing of the game depends on it.
+    virtual int DeathSe() const;
 
     // The two contact shapes: contact when (o.radius + R)^2 > d^2, strict.
     bool HitTestSmall(const CMover* o) const { return ContactTest(o, 20); }

@@ -2,6 +2,7 @@
 // above 9), circles, throws one grenade and fires rings, then leaves.
 #pragma once
 
+#include "core/Assets.h"
 #include "enemies/CEnemy.h"
 
 class CEnemy_m_b : public CEnemy {
@@ -11,6 +12,7 @@ public:
     bool Move() override;
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
+    int DeathSe() const override { return SeGekiha2; }
 
 private:
     void Fly();

@@ -3,6 +3,7 @@
 // left to right, CEnemy_m_e_ right to left. The pattern has no effect.
 #pragma once
 
+#include "core/Assets.h"
 #include "enemies/CEnemy.h"
 
 class CEnemy_m_e : public CEnemy {
@@ -12,6 +13,7 @@ public:
     bool Move() override;
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
+    int DeathSe() const override { return SeGekiha2; }
 };
 VELMORA_FITS_SLOT(CEnemy_m_e, kEnemySlot);
 
@@ -22,6 +24,7 @@ public:
     bool Move() override;
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
+    int DeathSe() const override { return SeGekiha2; }
 };
 VELMORA_FITS_SLOT(CEnemy_m_e_, kEnemySlot);
 

@@ -3,6 +3,7 @@
 // then climbs out swaying.
 #pragma once
 
+#include "core/Assets.h"
 #include "enemies/CEnemy.h"
 
 class CEnemy_m_p : public CEnemy {
@@ -12,6 +13,7 @@ public:
     bool Move() override;
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
+    int DeathSe() const override { return SeGekiha2; }
 
 private:
     void Fire();

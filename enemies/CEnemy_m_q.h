@@ -4,6 +4,7 @@
 // fades out by frame 3660.
 #pragma once
 
+#include "core/Assets.h"
 #include "enemies/CEnemy.h"
 
 class CEnemy_m_q : public CEnemy {
@@ -21,6 +22,7 @@ public:
     bool Move() override;
     void Draw() override;
     bool HitTest(const CMover* other) const override { return HitTestMedium(other); }
+    int DeathSe() const override { return SeGekiha3; }
     void Inspect(Inspector& out) const override;
 
 private:

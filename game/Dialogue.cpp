@@ -53,6 +53,14 @@ bool ResetShipAfterDeath(scGame& g) {
     return true;
 }
 
+// A conversation's first line: the message window opens with a sound of
+// its own (a moment otherwise silent). Sound only.
+bool OpenWindow(int32_t& mode, int32_t firstLine) {
+    mode = firstLine;
+    PlaySe(SeOpen);
+    return true;
+}
+
 void SetBossHp(int32_t hp) {
     if (CTask* boss = BossPool->First()) static_cast<CBoss*>(boss)->hp = hp;
 }
@@ -78,8 +86,7 @@ bool Perform(scGame& g, bool paused) {
             return true;
         case -103:
             if (!ClearFieldQuietly(g)) return false;
-            mode = -102;
-            return true;
+            return OpenWindow(mode, -102);
 
         // ---- Meeting Petra -------------------------------------------------
         case -250:
@@ -96,8 +103,7 @@ bool Perform(scGame& g, bool paused) {
             return true;
         case -219:
             if (!RunBossEntry(g)) return false;
-            mode = -218;
-            return true;
+            return OpenWindow(mode, -218);
 
         // ---- Petra escapes -------------------------------------------------
         case -350:
@@ -114,8 +120,7 @@ bool Perform(scGame& g, bool paused) {
             return true;
         case -321:
             if (!MoveShipTo(g, 330, 3)) return false;
-            mode = -320;
-            return true;
+            return OpenWindow(mode, -320);
         case -316:
             if (paused) return false;
             mode = -312;
@@ -163,8 +168,7 @@ bool Perform(scGame& g, bool paused) {
             return true;
         case -409:
             if (!RunBossEntry(g)) return false;
-            mode = -408;
-            return true;
+            return OpenWindow(mode, -408);
 
         // ---- The ending ----------------------------------------------------
         case -550:
@@ -186,6 +190,7 @@ bool Perform(scGame& g, bool paused) {
             mode = -539;
             DialogueCounter = 0;
             DeleteAll(EffectPool);
+            PlayAmbience(AmbDawn);   // the music stays stopped; wind and far bells come with the light
             return true;
         case -539:
             LightOverlay(static_cast<double>(DialogueCounter) / kLightFrames);
@@ -207,7 +212,7 @@ bool Perform(scGame& g, bool paused) {
             LightOverlay(v * v);
             if (paused) return false;
             DialogueCounter -= 1;
-            if (DialogueCounter == 0) mode = -534;
+            if (DialogueCounter == 0) OpenWindow(mode, -534);
             return false;
         }
         case -532:
@@ -238,6 +243,7 @@ bool Perform(scGame& g, bool paused) {
             if (!MoveShipTo(g, 240, 5)) return false;
             mode = -502;
             DialogueCounter = 0;
+            PlayAmbience(AmbBell);   // "The morning bell!": the bell rings as she says it
             return true;
         case -502:
             // Paused, only the field shows.

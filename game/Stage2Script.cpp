@@ -21,6 +21,7 @@ namespace {
 void Opening(scGame& game, const StageRule&) {
     // The run's only extra life, granted in every run that plays stage 2.
     if (game.ship) game.ship->lives += 1;
+    PlaySe(Se1Up);   // the extra life is heard, not only seen in the HUD
     PlayBgm(BgmStage2);
     game.fogLevel = 255;
 }

@@ -53,6 +53,8 @@ scGame* StartRun(int state) {
 scGame::~scGame() {
     // Nothing may reach a run that is gone.
     if (CurrentGame == this) CurrentGame = nullptr;
+    // The ending's wind belongs to this run alone.
+    StopAmbience();
     seedLog = {};
     inputLog = {};
     // The live objects go with their pools: no destructor runs, so the end of

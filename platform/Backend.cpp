@@ -177,6 +177,7 @@ void ShutdownPlatform() {
 }
 
 void PollPlatformEvents() {
+    ServiceSound();
     if (!WindowBackendRunning()) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);

@@ -89,6 +89,11 @@ int PlaySound(int handle, int type, int fromStart);
 int IsSoundPlaying(int handle);              // > 0 playing
 int StopSound(int handle);
 int SetSoundVolume(int volume, int handle);  // 0..255
+// An effect started from its beginning with its volume rising over `ms`, and
+// one leaving over `ms` (music tracks always leave with a short fade of their
+// own). Headless, the same as PlaySound and StopSound.
+int FadeInSound(int handle, int type, int ms);
+int FadeOutSound(int handle, int ms);
 
 // ---- Input --------------------------------------------------------------
 // 256 bytes, one per DirectInput scan code, non-zero while held.

@@ -4,6 +4,12 @@
 // one track at a time. Without an audio device (headless, or none found) the
 // same calls only keep the books: start counts, and looping sounds count as
 // playing until stopped.
+//
+// Two things are the platform's own. A track that stops or gives way to
+// another fades out briefly, and the next one starts when the fade is done.
+// An effect "name.ogg" with further takes beside it ("name.2.ogg", ...)
+// plays its takes in turn, so a sound heard many times a minute is never
+// the same twice running.
 #include "platform/Sound.h"
 
 #include <SDL.h>
@@ -22,6 +28,8 @@ namespace {
 
 constexpr int kChannels = 256;
 constexpr int kStreamMode = 3;
+constexpr int kMusicFadeMs = 350;   // how long a track takes to leave
+constexpr int kMaxTakes = 8;
 
 // The data behind a handle and its duplicates. Decoded when a device is open;
 // after a platform restart it is decoded again on its next play.
@@ -30,14 +38,26 @@ struct SoundData {
     bool music = false;
     std::vector<uint8_t> bytes;    // music streams from these
     Mix_Chunk* chunk = nullptr;
+    std::vector<Mix_Chunk*> takes;   // further takes of an effect, played in turn after chunk
+    size_t nextTake = 0;
+    int lastTake = 0;                 // 1-based, the take started last
     Mix_Music* stream = nullptr;
     bool broken = false;
 
     ~SoundData() { Release(); }
+    Mix_Chunk* NextTake() {
+        const size_t n = takes.size() + 1, k = nextTake++ % n;
+        lastTake = int(k) + 1;
+        return k == 0 ? chunk : takes[k - 1];
+    }
     void Release() {
         if (chunk) Mix_FreeChunk(chunk);
+        for (Mix_Chunk* t : takes) Mix_FreeChunk(t);
         if (stream) Mix_FreeMusic(stream);
         chunk = nullptr;
+        takes.clear();
+        nextTake = 0;
+        lastTake = 0;
         stream = nullptr;
         bytes.clear();
         bytes.shrink_to_fit();
@@ -49,6 +69,7 @@ struct Voice {
     int volume = 255;
     int channel = -1;              // the channel it last started on
     bool loopingSilently = false;  // no device: a loop "plays" until stopped
+    bool loops = false;            // a music track: whether its stream loops once started
     int starts = 0;
 };
 
@@ -58,12 +79,28 @@ int g_loadMode = 0;
 int g_channelOwner[kChannels];     // handle that last started on each channel
 int g_channelCursor = 0;
 int g_musicOwner = 0;              // handle of the music track started last
+bool g_musicPending = false;       // the owner waits for the last track's fade to end
 
 int MixerVolume(int volume255) { return (volume255 * MIX_MAX_VOLUME + 127) / 255; }
 
 Voice* Find(int handle) {
     if (handle <= 0 || handle > int(g_voices.size())) return nullptr;
     return &g_voices[size_t(handle - 1)];
+}
+
+// "a/b.ogg" -> "a/b.2.ogg" ...; takes that are missing or unreadable are
+// simply not there.
+void LoadTakes(SoundData& d) {
+    const size_t dot = d.path.rfind('.');
+    if (!d.chunk || dot == std::string::npos) return;
+    for (int k = 2; k <= kMaxTakes; ++k) {
+        const std::string take = d.path.substr(0, dot) + "." + std::to_string(k) + d.path.substr(dot);
+        std::vector<uint8_t> bytes;
+        if (!AssetExists(take) || !ReadAsset(take, bytes) || bytes.empty()) return;
+        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (!c) return;
+        d.takes.push_back(c);
+    }
 }
 
 bool Decode(SoundData& d) {
@@ -76,6 +113,7 @@ bool Decode(SoundData& d) {
             d.stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(d.bytes.data(), int(d.bytes.size())), 1);
         } else {
             d.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+            LoadTakes(d);
         }
     }
     if (!d.chunk && !d.stream) {
@@ -100,7 +138,7 @@ int FreeChannel() {
     return -1;
 }
 
-int PlayChunk(int handle, Voice& v, bool loop, bool fromStart) {
+int PlayChunk(int handle, Voice& v, bool loop, bool fromStart, int fadeInMs = 0) {
     int channel;
     if (ChannelPlaying(handle, v)) {
         if (!fromStart) return 0;   // already sounding: carries on
@@ -112,20 +150,41 @@ int PlayChunk(int handle, Voice& v, bool loop, bool fromStart) {
     }
     // The volume goes on before the start, so no sample plays at the old one.
     Mix_Volume(channel, MixerVolume(v.volume));
-    if (Mix_PlayChannel(channel, v.data->chunk, loop ? -1 : 0) < 0) return -1;
+    Mix_Chunk* take = v.data->NextTake();
+    if (fadeInMs > 0 ? Mix_FadeInChannel(channel, take, loop ? -1 : 0, fadeInMs) < 0
+                     : Mix_PlayChannel(channel, take, loop ? -1 : 0) < 0)
+        return -1;
     g_channelOwner[channel] = handle;
     v.channel = channel;
     ++v.starts;
     return 0;
 }
 
+bool MusicFading() { return Mix_PlayingMusic() && Mix_FadingMusic() == MIX_FADING_OUT; }
+
+// Starts the owner's stream. Mix_PlayMusic would wait for a fade to end, so
+// the owner is left pending until ServiceSound sees the fade done.
+int StartOwnerStream() {
+    Voice* v = Find(g_musicOwner);
+    g_musicPending = false;
+    if (!v || !v->data->stream) return -1;
+    if (MusicFading()) {
+        g_musicPending = true;
+        return 0;
+    }
+    Mix_VolumeMusic(MixerVolume(v->volume));
+    return Mix_PlayMusic(v->data->stream, v->loops ? -1 : 1) != 0 ? -1 : 0;
+}
+
+bool MusicSounding(int handle) { return g_musicOwner == handle && (g_musicPending || Mix_PlayingMusic()); }
+
 int PlayStream(int handle, Voice& v, bool loop, bool fromStart) {
-    if (g_musicOwner == handle && Mix_PlayingMusic() && !fromStart) return 0;
-    Mix_VolumeMusic(MixerVolume(v.volume));
-    if (Mix_PlayMusic(v.data->stream, loop ? -1 : 1) != 0) return -1;
+    if (MusicSounding(handle) && !fromStart) return 0;
+    if (Mix_PlayingMusic() && !MusicFading()) Mix_FadeOutMusic(kMusicFadeMs);
     g_musicOwner = handle;
+    v.loops = loop;
     ++v.starts;
-    return 0;
+    return StartOwnerStream();
 }
 
 int PlaySilently(int handle, Voice& v, bool loop, bool fromStart) {
@@ -141,10 +200,15 @@ int PlaySilently(int handle, Voice& v, bool loop, bool fromStart) {
 
 }  // namespace
 
+void ServiceSound() {
+    if (g_deviceOpen && g_musicPending && !MusicFading()) StartOwnerStream();
+}
+
 void SoundStartup(bool openDevice) {
     std::fill(std::begin(g_channelOwner), std::end(g_channelOwner), 0);
     g_channelCursor = 0;
     g_musicOwner = 0;
+    g_musicPending = false;
     g_deviceOpen = false;
     if (!openDevice) return;
     Mix_Init(MIX_INIT_OGG);
@@ -175,6 +239,7 @@ void SoundShutdown() {
     g_deviceOpen = false;
     g_loadMode = 0;
     g_musicOwner = 0;
+    g_musicPending = false;
 }
 
 void SetSoundLoadMode(int mode) { g_loadMode = mode; }
@@ -201,35 +266,54 @@ int DuplicateSound(int handle, int buffers) {
     return int(g_voices.size());
 }
 
-int PlaySound(int handle, int type, int fromStart) {
+namespace {
+int Play(int handle, int type, int fromStart, int fadeInMs) {
     Voice* v = Find(handle);
     if (!v) return -1;
     const bool loop = type == PlayLoop;
     if (!g_deviceOpen) return PlaySilently(handle, *v, loop, fromStart != 0);
     if (!Decode(*v->data)) return -1;
-    return v->data->music ? PlayStream(handle, *v, loop, fromStart != 0) : PlayChunk(handle, *v, loop, fromStart != 0);
+    return v->data->music ? PlayStream(handle, *v, loop, fromStart != 0)
+                          : PlayChunk(handle, *v, loop, fromStart != 0, fadeInMs);
 }
 
-int IsSoundPlaying(int handle) {
-    const Voice* v = Find(handle);
-    if (!v) return -1;
-    if (!g_deviceOpen) return v->loopingSilently ? 1 : 0;
-    if (v->data->music) return g_musicOwner == handle && Mix_PlayingMusic() ? 1 : 0;
-    return ChannelPlaying(handle, *v) ? 1 : 0;
-}
-
-int StopSound(int handle) {
+int Stop(int handle, int fadeOutMs) {
     Voice* v = Find(handle);
     if (!v) return -1;
     v->loopingSilently = false;
     if (!g_deviceOpen) return 0;
     if (v->data->music) {
-        if (g_musicOwner == handle) Mix_HaltMusic();
+        if (g_musicOwner == handle) {
+            g_musicOwner = 0;
+            g_musicPending = false;
+            if (Mix_PlayingMusic() && !MusicFading()) Mix_FadeOutMusic(kMusicFadeMs);
+        }
     } else if (ChannelPlaying(handle, *v)) {
-        Mix_HaltChannel(v->channel);
+        const int c = v->channel;
+        if (fadeOutMs <= 0) Mix_HaltChannel(c);
+        // SDL_mixer ignores a fade-out while a fade-in is still at volume 0:
+        // such a sound stops at once instead of looping on for ever.
+        else if (Mix_FadingChannel(c) != MIX_FADING_OUT && Mix_FadeOutChannel(c, fadeOutMs) == 0) Mix_HaltChannel(c);
     }
     return 0;
 }
+}  // namespace
+
+int PlaySound(int handle, int type, int fromStart) { return Play(handle, type, fromStart, 0); }
+
+int FadeInSound(int handle, int type, int ms) { return Play(handle, type, 1, std::max(ms, 0)); }
+
+int IsSoundPlaying(int handle) {
+    const Voice* v = Find(handle);
+    if (!v) return -1;
+    if (!g_deviceOpen) return v->loopingSilently ? 1 : 0;
+    if (v->data->music) return MusicSounding(handle) ? 1 : 0;
+    return ChannelPlaying(handle, *v) ? 1 : 0;
+}
+
+int StopSound(int handle) { return Stop(handle, 0); }
+
+int FadeOutSound(int handle, int ms) { return Stop(handle, std::max(ms, 0)); }
 
 int SetSoundVolume(int volume, int handle) {
     Voice* v = Find(handle);
@@ -237,11 +321,23 @@ int SetSoundVolume(int volume, int handle) {
     v->volume = std::clamp(volume, 0, 255);
     if (!g_deviceOpen) return 0;
     if (v->data->music) {
-        if (g_musicOwner == handle) Mix_VolumeMusic(MixerVolume(v->volume));
+        // A pending track takes its volume when it starts; the one fading
+        // out keeps its own.
+        if (g_musicOwner == handle && !g_musicPending) Mix_VolumeMusic(MixerVolume(v->volume));
     } else if (ChannelPlaying(handle, *v)) {
         Mix_Volume(v->channel, MixerVolume(v->volume));
     }
     return 0;
+}
+
+int AudibleMusic() {
+    if (!g_deviceOpen || !Mix_PlayingMusic()) return 0;
+    return MusicFading() || g_musicPending ? -1 : g_musicOwner;
+}
+
+int LastTakePlayed(int handle) {
+    const Voice* v = Find(handle);
+    return v ? v->data->lastTake : -1;
 }
 
 int GetSoundPlayCount(int handle) {

@@ -5,3 +5,6 @@
 // sounds are only counted.
 void SoundStartup(bool openDevice);
 void SoundShutdown();
+// Once a frame (from the event pump): starts a track that waited for the last
+// one's fade to end.
+void ServiceSound();

@@ -40,6 +40,12 @@ void SignalFocusLost();
 // ---- Sound ------------------------------------------------------------------
 // Headless bookkeeping: how often a handle was started.
 int GetSoundPlayCount(int handle);
+// With a device: the handle of the music track heard now, -1 while a track
+// that was stopped or replaced fades out, 0 when none sounds.
+int AudibleMusic();
+// With a device: which take of an effect (1 = the file itself) its handle's
+// sound started last; 0 before any, -1 for an unknown handle.
+int LastTakePlayed(int handle);
 
 // ---- Input --------------------------------------------------------------
 // Headless input: what GetKeyboardState/GetPadState return until changed.

@@ -39,7 +39,10 @@ bool CBombEffect::Move() {
     };
 
     if (RemoveTasksWhere<CMover>(BulletPool, inside) > 0) PlaySe(SeShu);
-    if (RemoveTasksWhere<CEnemy>(EnemyPool, inside) > 0) PlaySe(SeShu);
+    if (RemoveTasksWhere<CEnemy>(EnemyPool, inside) > 0) {
+        PlaySe(SeShu);
+        PlaySe(SeGekiha1);   // the enemies the blast takes go up, muffled
+    }
 
     if (c % 2 == 1) {
         ForEachTask<CBoss>(BossPool, [&](CBoss* boss) {

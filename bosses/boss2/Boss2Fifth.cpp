@@ -64,6 +64,7 @@ bool Boss2Fifth::Move() {
         OptionAround(i, x, y, r);
         option[i].angle -= 0.41;
     }
+    if (frame == kSpread) PlaySe(SeLaser);   // the four beams light up
     if (frame >= kSpread) {
         if (BeamsLive())
             for (int i = 0; i < 4; ++i) BeamContact(i, frame % 6);

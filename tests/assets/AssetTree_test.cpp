@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,7 @@ TEST(AssetTree, AdditivePicturesAreOnOpaqueBlack) {
 }
 
 TEST(AssetTree, SoundsDecodeWithTheirLengthAndNoClipping) {
-    int effects = 0, tracks = 0;
+    int effects = 0, takes = 0, tracks = 0, ambience = 0;
     for (const SoundSpec& s : Sounds()) {
         SCOPED_TRACE(s.path);
         Decoded d = Decode(kData / s.path);
@@ -167,13 +168,25 @@ TEST(AssetTree, SoundsDecodeWithTheirLengthAndNoClipping) {
             ++tracks;
             double seconds = double(s.frames) / s.sampleRate;
             bool shortAllowed = s.path.find("gameover") != std::string::npos || s.path.find("end.ogg") != std::string::npos;
-            EXPECT_LE(seconds, 150.0);
-            EXPECT_GE(seconds, shortAllowed ? 20.0 : 60.0);
+            // A fight lasts five to nine minutes: its theme goes two and a
+            // half minutes before it comes round.
+            bool fight = s.path.find("BGM/Boss") != std::string::npos;
+            EXPECT_LE(seconds, fight ? 180.0 : 150.0);
+            EXPECT_GE(seconds, fight ? 150.0 : shortAllowed ? 20.0 : 60.0);
             // The loop joins without a jump: the last frame runs into the first.
             for (int c = 0; c < d.channels; ++c)
                 EXPECT_LT(std::fabs(d.samples[size_t(c)] - d.samples[d.samples.size() - size_t(d.channels - c)]), 0.15f);
+        } else if (s.ambience) {
+            ++ambience;
+            EXPECT_LE(double(s.frames) / s.sampleRate, 30.0);
+            // The dawn loops without a jump as the tracks do; the bell dies away.
+            if (s.path.find("dawn") != std::string::npos)
+                for (int c = 0; c < d.channels; ++c)
+                    EXPECT_LT(std::fabs(d.samples[size_t(c)] - d.samples[d.samples.size() - size_t(d.channels - c)]), 0.1f);
+            else
+                EXPECT_LT(std::fabs(d.samples.back()), 0.02f);
         } else {
-            ++effects;
+            ++(s.take == 1 ? effects : takes);
             // Short, and starting and ending near rest (the codec adds a
             // little ringing to the exact zeros synthesised, checked below).
             EXPECT_LE(double(s.frames) / s.sampleRate, 2.0);
@@ -182,7 +195,9 @@ TEST(AssetTree, SoundsDecodeWithTheirLengthAndNoClipping) {
         }
     }
     EXPECT_EQ(effects, 46);
+    EXPECT_EQ(takes, 6) << "three takes each of the small, medium and bombed enemies' explosions";
     EXPECT_EQ(tracks, 8);
+    EXPECT_EQ(ambience, 2);
 }
 
 TEST(AssetTree, EffectsAreShortAtTheirLevelAndFreeOfClicks) {
@@ -203,6 +218,26 @@ TEST(AssetTree, EffectsAreShortAtTheirLevelAndFreeOfClicks) {
         EXPECT_LT(std::fabs(s[1]), 0.02f);
         EXPECT_LT(std::fabs(s[s.size() - 2]), 0.02f);
     }
+}
+
+// A take is the same sound struck again: other samples, a level near the
+// first's, and the same clean ends.
+TEST(AssetTree, TakesDifferButKeepTheirEffectsLevel) {
+    for (int n = 1; n <= kEffectCount; ++n) {
+        if (EffectTakes(n) == 1) continue;
+        SCOPED_TRACE(EffectName(n));
+        const std::vector<float> first = SynthesiseEffect(n);
+        for (int take = 2; take <= EffectTakes(n); ++take) {
+            const std::vector<float> s = SynthesiseEffect(n, take);
+            ASSERT_EQ(s.size(), first.size());
+            EXPECT_NE(s, first);
+            EXPECT_NEAR(LoudestRmsDb(s, kSeSampleRate), EffectLevelDb(n), 2.0);
+            EXPECT_EQ(s.front(), 0.0f);
+            EXPECT_EQ(s.back(), 0.0f);
+        }
+        EXPECT_THROW(SynthesiseEffect(n, EffectTakes(n) + 1), std::out_of_range);
+    }
+    EXPECT_THROW(SynthesiseEffect(1, 2), std::out_of_range) << "most effects have one take";
 }
 
 TEST(AssetTree, TheMixKeepsRepeatedSoundsUnderTheMusicAndBigEventsOverIt) {

@@ -46,6 +46,7 @@ TEST_F(GeneratedAssets, EverySoundAndTrackExists) {
     for (int n = 1; n <= 46; ++n)
         EXPECT_TRUE(fs::exists(FileOf(std::string("sound\\SE\\") + SeNames[n] + ".ogg"))) << SeNames[n];
     for (const char* f : BgmFiles) EXPECT_TRUE(fs::exists(FileOf(std::string("sound\\BGM\\") + f))) << f;
+    for (const char* f : AmbienceFiles) EXPECT_TRUE(fs::exists(FileOf(std::string("sound\\AMB\\") + f))) << f;
 }
 
 TEST_F(GeneratedAssets, SheetsAreColumnsTimesCellSize) {

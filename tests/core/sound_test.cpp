@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/Assets.h"
 #include "core/Settings.h"
@@ -65,4 +70,37 @@ TEST_F(SoundFixture, MissingFilesGiveErrorHandlesThatPlayNothing) {
     PlayBgm(BgmStage1);
     EXPECT_EQ(0, IsSoundPlaying(MusicSlots[BgmStage1].handle) > 0);
     StopAllBgm();
+}
+
+TEST_F(SoundFixture, TheDawnLoopsUntilATrackStartsAndTheBellRingsOnce) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / ("velmora_ambience_" + std::to_string(getpid()));
+    fs::create_directories(root / "sound" / "AMB");
+    for (const char* f : AmbienceFiles) std::ofstream(root / "sound" / "AMB" / f) << "never decoded headless";
+    const std::string savedRoot = GetAssetRoot();
+    const int savedVolume = BgmVolume;
+    SetAssetRoot(root.string().c_str());
+    LoadSoundEffects();
+    const int dawn = AmbienceSlots[AmbDawn].handle, bell = AmbienceSlots[AmbBell].handle;
+    EXPECT_GT(dawn, 0);
+    EXPECT_GT(bell, 0);
+
+    BgmVolume = 0;
+    PlayAmbience(AmbDawn);
+    EXPECT_EQ(0, IsSoundPlaying(dawn)) << "silent with the music turned off";
+    BgmVolume = 30;
+    StopAmbience();   // nothing to stop: nothing happens
+    PlayAmbience(AmbDawn);
+    EXPECT_EQ(1, IsSoundPlaying(dawn));
+    PlayAmbience(AmbBell);
+    EXPECT_EQ(1, GetSoundPlayCount(bell));
+    EXPECT_EQ(0, IsSoundPlaying(bell)) << "the bell rings once";
+    EXPECT_EQ(1, IsSoundPlaying(dawn));
+    PlayBgm(BgmTitle);
+    EXPECT_EQ(0, IsSoundPlaying(dawn)) << "a track sends the wind away";
+
+    BgmVolume = savedVolume;
+    SetAssetRoot(savedRoot.c_str());
+    for (CSound& a : AmbienceSlots) a.Clear();
+    fs::remove_all(root);
 }

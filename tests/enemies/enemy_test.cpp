@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/Assets.h"
 #include "core/Settings.h"
+#include "enemies/CEnemy_m_b.h"
+#include "enemies/CEnemy_m_q.h"
+#include "enemies/CEnemy_s_a.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
 #include "enemies/TestEnemy.h"
@@ -70,6 +74,36 @@ TEST_F(EnemyTest, RammingTheShipCostsOneArmorAndKillsWithoutScore) {
     EXPECT_EQ(0u, game->score);
     EXPECT_EQ(1, ShotPool->Count());   // shots are not looked at
     EXPECT_TRUE(SeSlots[SeGekiha4].played);
+}
+
+// Each size goes up with an explosion of its own weight; the sound is all
+// that differs.
+TEST_F(EnemyTest, EachSizeOfEnemyGoesUpWithItsOwnExplosion) {
+    struct Case {
+        const char* what;
+        std::function<CEnemy*()> make;
+        int explosion;
+    };
+    const Case cases[] = {
+        {"small", [] { return new CEnemy_s_a(0, 0, 200); }, SeGekiha4},
+        {"medium", [] { return new CEnemy_m_b(0, 0, 200); }, SeGekiha2},
+        {"the mid-boss", [] { return new CEnemy_m_q(0, 200); }, SeGekiha3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEnemy* e = c.make();
+        ship->armor = 100000;
+        bool died = false;
+        for (int frame = 0; frame < 600 && !died; ++frame) {
+            ClearSePlayed();
+            ship->x = e->x;
+            ship->y = e->y;
+            died = !e->Move();
+        }
+        ASSERT_TRUE(died) << "rammed";
+        for (int se : {SeGekiha2, SeGekiha3, SeGekiha4}) EXPECT_EQ(se == c.explosion, SeSlots[se].played) << se;
+        delete e;   // as the pool walk does after a false Move
+    }
 }
 
 TEST_F(EnemyTest, ContactShapesDoNotCountTouching) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bosses/CBoss.h"
 #include "bullets/CBullet.h"
+#include "core/Assets.h"
 #include "core/Input.h"
 #include "core/TextWrap.h"
 #include "enemies/CItem.h"
@@ -16,6 +18,8 @@
 #include "game/Dialogue.h"
 #include "game/DialogueScript.h"
 #include "game/scGame.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"
 #include "run/Pools.h"
@@ -248,6 +252,52 @@ TEST_F(DialogueTest, EndingRunsFromTheLightToTheClearScreen) {
     EXPECT_EQ(game->stageFrame, 1);
     EXPECT_EQ(game->score, 540000u) << "the clear screen paid its bonus";
     EXPECT_EQ(game->inputLog.size(), recorded) << "the clear screen is not recorded";
+}
+
+// The ending stops the music; wind and far bells rise with the light, the
+// morning bell rings on the heroine's last step, and the wind leaves when
+// the clear screen's music starts. None of it is game state.
+TEST_F(DialogueTest, TheEndingIsHeardWithoutMusic) {
+    // The generated sounds, loaded as at start-up (an earlier test in this
+    // process may have pointed the tables elsewhere).
+    const std::string data = std::string(VELMORA_BINARY_DIR) + "/data";
+    if (!std::filesystem::exists(data + "/sound/AMB/dawn.ogg")) GTEST_SKIP() << "assets not generated in " << data;
+    const std::string savedRoot = GetAssetRoot();
+    SetAssetRoot(data.c_str());
+    SetSoundLoadMode(0);
+    LoadSoundEffects();
+    LoadMusic();
+    SetAssetRoot(savedRoot.c_str());
+    const int dawn = AmbienceSlots[AmbDawn].handle, bell = AmbienceSlots[AmbBell].handle;
+    ASSERT_GT(dawn, 0);
+    ASSERT_GT(bell, 0);
+    const int bellsBefore = GetSoundPlayCount(bell);
+    new StandInBoss(0, 120, 0);
+    new CBackEffect(1, 0, 100);   // the clear-up waits 60 frames for it
+    PlayBgm(BgmBoss2);
+    game->mode = -550;
+    Frame();
+    EXPECT_EQ(IsSoundPlaying(MusicSlots[BgmBoss2].handle), 0) << "all music stops";
+    EXPECT_EQ(IsSoundPlaying(dawn), 0) << "the field clears in silence";
+    EXPECT_GT(RunUntil([&] { return game->mode == -539; }), 0);
+    EXPECT_EQ(IsSoundPlaying(dawn), 1) << "the wind comes with the light";
+    EXPECT_EQ(GetSoundPlayCount(bell), bellsBefore);
+
+    game->ship->x = 0;
+    game->ship->y = 240;
+    game->mode = -503;
+    Frame();
+    EXPECT_EQ(game->mode, -502);
+    EXPECT_EQ(GetSoundPlayCount(bell), bellsBefore + 1) << "the morning bell";
+    Frames(30);
+    EXPECT_EQ(GetSoundPlayCount(bell), bellsBefore + 1) << "once";
+    for (int i = 0; i < 8 && IsSoundPlaying(MusicSlots[BgmEnd].handle) <= 0; ++i) PressFire();
+    EXPECT_EQ(IsSoundPlaying(MusicSlots[BgmEnd].handle), 1);
+    EXPECT_EQ(IsSoundPlaying(dawn), 0) << "the clear screen's music sends the wind away";
+
+    PlayAmbience(AmbDawn);
+    NewGame();
+    EXPECT_EQ(IsSoundPlaying(dawn), 0) << "a run that ends takes its wind with it";
 }
 
 TEST_F(DialogueTest, PausingFreezesTheConversation) {

@@ -173,3 +173,87 @@ TEST_F(PlatformSoundDeviceTest, MusicStreamsOneTrackAtATime) {
     EXPECT_EQ(0, StopSound(two));
     EXPECT_EQ(0, IsSoundPlaying(two));
 }
+
+TEST_F(PlatformSoundHeadlessTest, FadesKeepTheSameBooksAsPlainStartsAndStops) {
+    const int h = LoadSound("sound\\SE\\a.ogg", 1);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(0, FadeInSound(h, PlayLoop, 4000));
+    EXPECT_EQ(1, IsSoundPlaying(h));
+    EXPECT_EQ(1, GetSoundPlayCount(h));
+    EXPECT_EQ(0, FadeOutSound(h, 1500));
+    EXPECT_EQ(0, IsSoundPlaying(h));
+    EXPECT_EQ(-1, FadeInSound(0, PlayLoop, 100));
+    EXPECT_EQ(-1, FadeOutSound(99999, 100));
+}
+
+namespace {
+// Polls the event pump (which also serves the sound) until `done`, for at
+// most ten seconds: the dummy audio device plays in real time.
+template <typename Done>
+bool PumpUntil(Done done) {
+    for (int i = 0; i < 1000; ++i) {
+        PumpMessages();
+        if (done()) return true;
+        WaitMs(10);
+    }
+    return done();
+}
+}  // namespace
+
+TEST_F(PlatformSoundDeviceTest, ATrackFadesOutBeforeTheNextOneStarts) {
+    SetSoundLoadMode(3);
+    const int one = LoadSound("sound\\SE\\a.wav", 1);
+    const int two = LoadSound("sound\\SE\\b.wav", 1);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(two, 0);
+    ASSERT_EQ(0, PlaySound(one, PlayLoop, 1));
+    EXPECT_EQ(one, AudibleMusic());
+    ASSERT_EQ(0, PlaySound(two, PlayLoop, 1));
+    // The game sees the change at once; the ear hears the old one leave.
+    EXPECT_EQ(0, IsSoundPlaying(one));
+    EXPECT_EQ(1, IsSoundPlaying(two));
+    EXPECT_EQ(-1, AudibleMusic());
+    EXPECT_EQ(0, PlaySound(two, PlayLoop, 0)) << "a waiting track is already playing";
+    EXPECT_EQ(1, GetSoundPlayCount(two));
+    EXPECT_TRUE(PumpUntil([&] { return AudibleMusic() == two; }));
+    // Stopping fades too, and nothing follows.
+    EXPECT_EQ(0, StopSound(two));
+    EXPECT_EQ(0, IsSoundPlaying(two));
+    EXPECT_TRUE(PumpUntil([&] { return AudibleMusic() == 0; }));
+    // A track chosen and stopped again while the last one fades never starts.
+    ASSERT_EQ(0, PlaySound(one, PlayLoop, 1));
+    ASSERT_EQ(0, PlaySound(two, PlayLoop, 1));
+    EXPECT_EQ(0, StopSound(two));
+    EXPECT_TRUE(PumpUntil([&] { return AudibleMusic() == 0; }));
+    EXPECT_EQ(0, IsSoundPlaying(two));
+}
+
+TEST_F(PlatformSoundDeviceTest, AnEffectPlaysItsTakesInTurn) {
+    WriteFile("sound/SE/boom.2.wav", Wav(300));
+    WriteFile("sound/SE/boom.3.wav", Wav(600));
+    WriteFile("sound/SE/boom.wav", Wav(2000));
+    WriteFile("sound/SE/boom.5.wav", Wav(600));   // no take 4: take 5 is not one
+    const int h = LoadSound("sound\\SE\\boom.wav", 1);
+    ASSERT_GT(h, 0);
+    int voices[4];
+    for (int& v : voices) v = DuplicateSound(h, 1);
+    std::vector<int> takes;
+    for (int v : voices) {
+        ASSERT_EQ(0, PlaySound(v, PlayOnce, 1));
+        takes.push_back(LastTakePlayed(v));
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), takes) << "every voice of the effect shares the turn";
+    const int plain = LoadSound("sound\\SE\\a.wav", 1);
+    ASSERT_EQ(0, PlaySound(plain, PlayOnce, 1));
+    ASSERT_EQ(0, PlaySound(plain, PlayOnce, 1));
+    EXPECT_EQ(1, LastTakePlayed(plain)) << "an effect without takes is always itself";
+}
+
+TEST_F(PlatformSoundDeviceTest, AFadedInLoopPlaysUntilFadedOut) {
+    const int h = LoadSound("sound\\SE\\c.wav", 1);
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(0, FadeInSound(h, PlayLoop, 200));
+    EXPECT_EQ(1, IsSoundPlaying(h));
+    EXPECT_EQ(0, FadeOutSound(h, 100));
+    EXPECT_TRUE(PumpUntil([&] { return IsSoundPlaying(h) == 0; }));
+}

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "AssetTable.h"
 #include "Dsp.h"
-#include "Sfx.h"
 
 namespace {
 struct Pcm {
@@ -78,21 +78,29 @@ double AirDb(const std::vector<float>& s, long rate) {
     return Db(high) - Db(all);
 }
 
+// Every effect with its takes, and the scene ambience.
 void Effects(const std::string& dir) {
-    std::printf("%-14s %8s %8s %8s %8s\n", "effect", "peak", "rms", "rms100ms", ">5kHz");
-    for (int n = 1; n <= kEffectCount; ++n) {
+    std::printf("%-18s %8s %8s %8s %8s\n", "effect", "peak", "rms", "rms100ms", ">5kHz");
+    for (const SoundSpec& s : Sounds()) {
+        if (s.music) continue;
         Pcm p;
-        std::string path = dir + "/sound/SE/" + EffectName(n) + ".ogg";
-        if (!Decode(path, p)) {
-            std::printf("%-14s unreadable\n", EffectName(n));
+        const std::string name = s.path.substr(s.path.find('/', 6) + 1);
+        if (!Decode(dir + "/" + s.path, p)) {
+            std::printf("%-18s unreadable\n", name.c_str());
             continue;
         }
-        std::printf("%-14s %8.1f %8.1f %8.1f %8.1f\n", EffectName(n), PeakDb(p.mono), Db(MeanSquare(p.mono, 0, p.mono.size())),
+        std::printf("%-18s %8.1f %8.1f %8.1f %8.1f\n", name.c_str(), PeakDb(p.mono), Db(MeanSquare(p.mono, 0, p.mono.size())),
                     LoudestWindowDb(p.mono, p.rate, 0.1), AirDb(p.mono, p.rate));
     }
 }
 
-void Music(const std::string& dir) {
+struct TrackFigures {
+    std::string name;
+    double seconds = 0, rms = -200, range = 0, airPercent = 0;
+    std::vector<double> contour;   // RMS of each 8-s stretch
+};
+
+void Music(const std::string& dir, std::vector<TrackFigures>& figures) {
     std::printf("\n%-18s %7s %7s %7s %7s %7s %7s %7s %7s\n", "track", "secs", "peak", "rms", "2s-min", "2s-max", "range", "first4s",
                 ">5kHz");
     for (int t = 0; t < 8; ++t) {
@@ -108,11 +116,63 @@ void Music(const std::string& dir) {
             lo = std::min(lo, d);
             hi = std::max(hi, d);
         }
+        TrackFigures f;
+        f.name = spec->path.substr(10);
+        f.seconds = double(p.mono.size()) / double(p.rate);
+        f.rms = Db(MeanSquare(p.mono, 0, p.mono.size()));
+        f.range = hi - lo;
+        const double air = AirDb(p.mono, p.rate);
+        f.airPercent = 100 * std::pow(10.0, air / 10);
+        for (size_t i = 0; i + 8 * size_t(p.rate) <= p.mono.size(); i += 8 * size_t(p.rate))
+            f.contour.push_back(Db(MeanSquare(p.mono, i, i + 8 * size_t(p.rate))));
         // The first seconds are what every loop comes back to.
         double start = Db(MeanSquare(p.mono, 0, std::min(p.mono.size(), size_t(4 * p.rate))));
-        std::printf("%-18s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", spec->path.c_str() + 10, double(p.mono.size()) / p.rate,
-                    PeakDb(p.mono), Db(MeanSquare(p.mono, 0, p.mono.size())), lo, hi, hi - lo, start, AirDb(p.mono, p.rate));
+        std::printf("%-18s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.1f%%\n", f.name.c_str(), f.seconds, PeakDb(p.mono), f.rms,
+                    lo, hi, f.range, start, f.airPercent);
+        figures.push_back(f);
     }
+}
+
+const TrackFigures* Find(const std::vector<TrackFigures>& all, const std::string& name) {
+    for (const TrackFigures& f : all)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+// Every goal of the soundtrack against its figure, and the loudness of each
+// 8-s stretch of the fights (where the drop and the climax fall).
+int Goals(const std::vector<TrackFigures>& all) {
+    int failed = 0;
+    auto check = [&](const std::string& what, double value, const char* op, double goal, const char* unit) {
+        const bool ok = std::string(op) == ">=" ? value >= goal - 1e-9 : value <= goal + 1e-9;
+        std::printf("  %-44s %8.1f %-3s %s %6.1f %-3s %s\n", what.c_str(), value, unit, op, goal, unit, ok ? "ok" : "MISSED");
+        failed += ok ? 0 : 1;
+    };
+    std::printf("\ngoals\n");
+    double fightRms = 1e9;
+    for (const char* fight : {"Boss1.ogg", "Boss2.ogg"}) {
+        const TrackFigures* f = Find(all, fight);
+        if (!f) continue;
+        check(std::string(fight) + " length before the loop", f->seconds, ">=", 150, "s");
+        check(std::string(fight) + " 2-s RMS range", f->range, ">=", 6, "dB");
+        fightRms = std::min(fightRms, f->rms);
+    }
+    for (const char* bright : {"title.ogg", "stage1.ogg", "stage2.ogg"})
+        if (const TrackFigures* f = Find(all, bright)) check(std::string(bright) + " energy above 5 kHz", f->airPercent, ">=", 2, "%");
+    for (const char* quiet : {"ScenarioBack.ogg", "end.ogg", "gameover.ogg"})
+        if (const TrackFigures* f = Find(all, quiet))
+            check(std::string(quiet) + " RMS against the quieter fight", f->rms, "<=", fightRms, "dB");
+    for (const char* fight : {"Boss1.ogg", "Boss2.ogg"}) {
+        const TrackFigures* f = Find(all, fight);
+        if (!f || f->contour.empty()) continue;
+        const size_t loudest = size_t(std::max_element(f->contour.begin(), f->contour.end()) - f->contour.begin());
+        const size_t quietest = size_t(std::min_element(f->contour.begin(), f->contour.end()) - f->contour.begin());
+        std::printf("\n%s, RMS of each 8 s (dB): loudest from %zu:%02zu, quietest from %zu:%02zu\n ", fight, loudest * 8 / 60,
+                    loudest * 8 % 60, quietest * 8 / 60, quietest * 8 % 60);
+        for (size_t i = 0; i < f->contour.size(); ++i) std::printf(" %zu:%02zu %.1f", i * 8 / 60, i * 8 % 60, f->contour[i]);
+        std::printf("\n");
+    }
+    return failed;
 }
 
 // The player's shot fires every 4 frames while the button is held: mix 4 s
@@ -134,7 +194,10 @@ void ShotStream(const std::string& dir) {
 
 int MeasureSounds(const std::string& dataDir) {
     Effects(dataDir);
-    Music(dataDir);
+    std::vector<TrackFigures> tracks;
+    Music(dataDir, tracks);
     ShotStream(dataDir);
+    // Figures only: a missed goal is reported, not an error.
+    Goals(tracks);
     return 0;
 }
