@@ -7,6 +7,7 @@
 #include "enemies/Effects.h"
 #include "game/Hud.h"
 #include "platform/Platform.h"
+#include "platform/ReducedLayer.h"
 #include "player/CMyShip.h"
 #include "run/Pools.h"
 
@@ -191,6 +192,8 @@ void scGame::DrawFog() {
                                    &Image(layers[3].path), &Image(layers[4].path), &Image(layers[5].path)};
 
     SetDrawBrightness(160, 160, 160);
+    // Soft layers over the whole field: mixed at half the resolution.
+    BeginReducedLayer(20, 0, 420, 480);
     float d = static_cast<float>(drawCount);
     for (int i = 0; i < 6; ++i) {
         const FogLayer& l = layers[i];
@@ -203,4 +206,5 @@ void scGame::DrawFog() {
         DrawImage(20, p, img, 1);
         DrawImage(20, p - 480, img, 1);
     }
+    EndReducedLayer();
 }
