@@ -1,7 +1,7 @@
-// A large translucent layer (the fog) drawn at half the resolution and laid
-// over the frame in one blend. A software rasteriser pays for every pixel it
-// blends: six full-field fog layers cost more than a thousand bullets, and a
-// soft wash loses nothing at half the resolution.
+// A large translucent layer (the fog, the title's glows) drawn at half the
+// resolution and laid over the frame in one blend. A software rasteriser pays
+// for every pixel it blends: six full-field fog layers cost more than a
+// thousand bullets, and a soft wash loses nothing at half the resolution.
 #pragma once
 
 // Draws until EndReducedLayer go into a transparent layer of half the

@@ -1,9 +1,9 @@
 // Sound handles on SDL_mixer. Effects are decoded into a Mix_Chunk shared by
 // every duplicate of the handle, each duplicate a voice on its own channel;
-// music (load mode 3) is a Mix_Music streamed from the file's bytes in memory,
-// one track at a time. Without an audio device (headless, or none found) the
-// same calls only keep the books: start counts, and looping sounds count as
-// playing until stopped.
+// music (load mode 3) is a Mix_Music streamed from the file's bytes, read on
+// its first play and given back when another track replaces it. Without an
+// audio device (headless, or none found) the same calls only keep the books:
+// start counts, and looping sounds count as playing until stopped.
 #include "platform/Sound.h"
 
 #include <SDL.h>
@@ -121,6 +121,12 @@ int PlayChunk(int handle, Voice& v, bool loop, bool fromStart) {
 
 int PlayStream(int handle, Voice& v, bool loop, bool fromStart) {
     if (g_musicOwner == handle && Mix_PlayingMusic() && !fromStart) return 0;
+    // One track plays at a time: the one it replaces gives back its bytes
+    // and is read again when it next plays.
+    if (Voice* previous = Find(g_musicOwner); previous && previous->data != v.data && previous->data->music) {
+        Mix_HaltMusic();
+        previous->data->Release();
+    }
     Mix_VolumeMusic(MixerVolume(v.volume));
     if (Mix_PlayMusic(v.data->stream, loop ? -1 : 1) != 0) return -1;
     g_musicOwner = handle;
@@ -184,7 +190,9 @@ int LoadSound(const char* path, int buffers) {
     data->path = NormaliseAssetPath(path);
     data->music = g_loadMode == kStreamMode;
     if (!AssetExists(data->path)) return -1;
-    if (g_deviceOpen && !Decode(*data)) return -1;
+    // Music is read on its first play: eight tracks held from the start
+    // would cost their 10 MB and the time to read them before the first frame.
+    if (g_deviceOpen && !data->music && !Decode(*data)) return -1;
     Voice v;
     v.data = std::move(data);
     g_voices.push_back(std::move(v));
