@@ -79,7 +79,7 @@ press z; wait_frames 240
 for i in $(seq "$PRESSES"); do
     if ((i % 2)); then press_timed play Left 2; else press_timed play Right 4; fi
 done
-"$BUILD/velmora_wm_close" "$WID"
+"$BUILD/velmora_wm_close" "$WID" 2>/dev/null || kill "$GPID"
 wait $GPID
 GPID=""
 

@@ -89,7 +89,7 @@ bool SendOutline(const ImageCell& c, const SDL_FRect& dst, double angle, SDL_FPo
     const float kx = dst.w / float(c.w), ky = dst.h / float(c.h);
     SDL_Vertex v[8];
     for (int i = 0; i < 8; ++i) {
-        const SDL_FPoint& o = c.outline->p[i];
+        const OutlinePoint& o = c.outline->p[i];
         const float dx = (flip ? float(c.w) - o.x : o.x) * kx - centre.x, dy = o.y * ky - centre.y;
         v[i].position = {dst.x + centre.x + cs * dx - sn * dy, dst.y + centre.y + sn * dx + cs * dy};
         v[i].color = colour;

@@ -107,7 +107,7 @@ AtlasSpot SheetTexture(Sheet& sheet, int filter) {
     if (!sheet.ownTexture && AtlasTakes(s)) {
         sheet.spot[filter] = AtlasPlace(renderer, s, filter);
         if (sheet.spot[filter].texture) {
-            sheet.outline = VisibleOutline(s);
+            sheet.outline = PictureOutline(s);
             SDL_FreeSurface(s);
             return sheet.spot[filter];
         }

@@ -54,6 +54,9 @@ void InjectPadState(int pad, int mask);
 // Replaces the clock (nullptr restores the real one). WaitMs advances a fake
 // clock by the waited time instead of sleeping.
 void SetFakeClock(int64_t* microsNow);
+// A fake clock's sleeper wakes this many microseconds late, as on a busy
+// machine (0: on time).
+void SetFakeWakeLateness(int64_t micros);
 
 // ---- Random ---------------------------------------------------------------
 uint32_t RandomNext32();                     // raw generator output
