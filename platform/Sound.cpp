@@ -1,9 +1,10 @@
 // Sound handles on SDL_mixer. Effects are decoded into a Mix_Chunk shared by
 // every duplicate of the handle, each duplicate a voice on its own channel;
-// music (load mode 3) is a Mix_Music streamed from the file's bytes, read on
-// its first play and given back when another track replaces it. Without an
-// audio device (headless, or none found) the same calls only keep the books:
-// start counts, and looping sounds count as playing until stopped.
+// music (load mode 3) is a Mix_Music streamed from the file's bytes, checked
+// at load, read on its first play and given back when another track
+// replaces it. Without an audio device (headless, or none found) the same
+// calls only keep the books: start counts, and looping sounds count as
+// playing until stopped.
 #include "platform/Sound.h"
 
 #include <SDL.h>
@@ -190,9 +191,10 @@ int LoadSound(const char* path, int buffers) {
     data->path = NormaliseAssetPath(path);
     data->music = g_loadMode == kStreamMode;
     if (!AssetExists(data->path)) return -1;
-    // Music is read on its first play: eight tracks held from the start
-    // would cost their 10 MB and the time to read them before the first frame.
-    if (g_deviceOpen && !data->music && !Decode(*data)) return -1;
+    if (g_deviceOpen && !Decode(*data)) return -1;
+    // Music is only checked here and read again on its first play: the eight
+    // tracks held from the start would cost their 10 MB.
+    if (data->music) data->Release();
     Voice v;
     v.data = std::move(data);
     g_voices.push_back(std::move(v));
