@@ -54,12 +54,7 @@ press_timed() {
 }
 
 write_save "$WORK"
-PACE=$WORK/pacing.log
-(cd "$WORK" && VELMORA_PACING_LOG="$PACE" exec "$GAME" 2>/dev/null) &
-GPID=$!
-wait_frames 1 120
-WID=$(xdotool search --onlyvisible --pid $GPID --name . | tail -1)
-timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1
+start_game
 # The logo, then skip the story into the title and let its intro finish.
 wait_frames 300 300
 press space; wait_frames 360

@@ -30,15 +30,10 @@ source tests/window/driver.sh
 echo "== start-up, pacing and memory of the real game (Xvfb, opengles2)"
 # A save that has seen the story, so that it can be skipped into a run.
 write_save "$WORK"
-PACE=$WORK/pacing.log
 start_us=$(($(date +%s%N) / 1000))
-(cd "$WORK" && VELMORA_PACING_LOG="$PACE" exec "$GAME" 2>/dev/null) &
-GPID=$!
 # The story scene runs steadily: frames 300 to 900 lie in it. The waits count
 # presented frames, so a busy machine only stretches them.
-wait_frames 1 120
-WID=$(xdotool search --onlyvisible --pid $GPID --name . | tail -1)
-timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1
+start_game
 wait_frames 950 300
 # CPU time of the whole game (Mesa's threads included) per presented frame
 # over the next $1 frames: a busy machine stretches the frames, not this.
