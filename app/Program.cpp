@@ -121,8 +121,7 @@ int RunProgram() {
     SetFontSize(16);
     LoadCounter = 0;
     UpdateInput();
-    LoadSoundEffects();
-    LoadMusic();
+    // The sounds load while the logo shows (front/scLoad.cpp).
     RunSceneLoop();
     ShutdownPlatform();
     SaveNotice = toStderr;

@@ -1,5 +1,6 @@
 #include "app/Scene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,10 @@ Scene::~Scene() {
     DeleteFontHandle(fps.font);
 }
 
+namespace {
+constexpr int64_t kMaxLateMicros = 4000;
+}  // namespace
+
 void FPS::Wait() {
     phase += 1;
     if (phase == 3) phase = 0;
@@ -41,7 +46,12 @@ void FPS::Wait() {
     int64_t ms = (carry + remaining) / 1000;
     if (ms > 0) {
         WaitMs(static_cast<int>(ms));
-        carry = (carry + remaining) % 1000;
+        // A busy machine wakes a sleeper late; left alone, every late wake
+        // would lengthen its frame and the game would run below 60 per
+        // second. The lateness (up to a few milliseconds) comes off the next
+        // frame's sleep.
+        const int64_t late = GetTimeMicros() - now - ms * 1000;
+        carry = (carry + remaining) % 1000 - std::clamp<int64_t>(late, 0, kMaxLateMicros);
     } else {
         carry = 0;
     }
@@ -67,8 +77,9 @@ void CountFrame(Scene& scene) {
 
 namespace {
 // Benchmarks only (VELMORA_PACING_LOG=FILE): the wall clock in microseconds
-// after every presented frame, to measure start-up and frame pacing from
-// outside. Nothing reads it back.
+// after every presented frame and the input word that frame played, to
+// measure start-up, frame pacing and the delay from a key to the picture
+// from outside. Nothing reads it back.
 void LogPacing() {
     static FILE* log = [] {
         const char* path = std::getenv("VELMORA_PACING_LOG");
@@ -76,19 +87,22 @@ void LogPacing() {
     }();
     if (!log) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fprintf(log, "%lld %d\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+                 Input.word);
     std::fflush(log);
 }
 }  // namespace
 
 bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate,
                const std::function<bool()>& beforeUpdate) {
-    UpdateInput();
+    // The messages first, then the keys: a press that arrived while the
+    // last frame was drawn counts in this frame, not the next.
     if (PumpMessages() != 0) {
         scene.Finished = true;
         NextScene = SceneExit;
         return false;
     }
+    UpdateInput();
     if (beforeUpdate && !beforeUpdate()) return true;
     scene.Update();
     if (afterUpdate) afterUpdate();

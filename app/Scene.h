@@ -47,8 +47,8 @@ public:
     virtual void Update() = 0;
 };
 
-// One frame as the scene runner plays it, without the pacing: input, window
-// messages, Update, then the sound effects' played-this-frame marks cleared.
+// One frame as the scene runner plays it, without the pacing: window messages,
+// input, Update, then the sound effects' played-this-frame marks cleared.
 // `afterUpdate` (if any) runs between Update and the clearing, when the marks
 // still tell what sounded. False when the window asked to quit: the scene is
 // then finished, NextScene is SceneExit and Update did not run. The runner,

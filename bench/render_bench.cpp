@@ -9,6 +9,9 @@
 // waits from the work itself. Needs a display: run it under Xvfb with
 // bench/window_bench.sh. Without DISPLAY it reports an error.
 //
+// densest_kpixels_sent counts the pixels the densest frame sends to the
+// rasteriser (platform/TestHooks.h), which a busy machine does not disturb.
+//
 // With VELMORA_RENDER_FRAMES=DIR the first playback also saves every timed
 // frame as DIR/<replay>-<frame>.png (outside the timing), so that two builds'
 // pictures can be compared pixel for pixel.
@@ -129,6 +132,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
         End(game);
     }
     constexpr double kNone = std::numeric_limits<double>::infinity();
+    double densestPixels = 0;
     double densestMs = kNone, densestCpuMs = kNone, worstMs = kNone, meanMs = kNone, meanCpuMs = kNone;
     const char* framesDir = std::getenv("VELMORA_RENDER_FRAMES");
     bool first = true;
@@ -144,6 +148,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
                 if (!QuietFrame(*game)) break;
                 continue;
             }
+            const double pixels0 = SentPixels();
             const double cpu0 = ProcessCpuMs();
             auto t0 = Clock::now();
             PumpMessages();
@@ -157,6 +162,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
             if (f == densest) {
                 densestMs = std::min(densestMs, ms);
                 densestCpuMs = std::min(densestCpuMs, ProcessCpuMs() - cpu0);
+                densestPixels = SentPixels() - pixels0;
             }
             if (framesDir && *framesDir && first) {
                 const std::string path = std::string(framesDir) + "/" + run.name + "-" + std::to_string(f) + ".png";
@@ -174,6 +180,7 @@ void BM_GoldenRenderWindow(benchmark::State& state, GoldenRun run) {
     state.counters["most_bullets"] = mostBullets;
     state.counters["densest_ms"] = densestMs;
     state.counters["densest_cpu_ms"] = densestCpuMs;
+    state.counters["densest_kpixels_sent"] = densestPixels / 1000;
     state.counters["densest_budget_pct"] = densestMs / kBudgetMs * 100;
     state.counters["around_mean_ms"] = meanMs;
     state.counters["around_mean_cpu_ms"] = meanCpuMs;

@@ -4,8 +4,11 @@
 #   - headless golden replays: frames per second (logic only, logic + draw
 #     submission), worst frame, bullet walk against its reference loop;
 #   - under Xvfb: start-up time to the first presented frame, frame pacing
-#     over 600 frames, peak memory of the game while playing, and each golden
-#     replay rendered through the opengles2 renderer;
+#     over 600 frames, peak memory of the game while playing, CPU time per
+#     frame at the title, in a menu and in play, the delay from a key to the
+#     picture (bench/latency_bench.sh), and each golden replay rendered
+#     through the opengles2 renderer (SKIP_HEADLESS=1 and SKIP_RENDER=1
+#     leave out the first and the last);
 #   - asset generation time.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -13,20 +16,13 @@ BUILD=${BUILD:-build}
 GAME=$(cd "$BUILD" && pwd)/velmora
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-echo "== headless benchmarks"
-VELMORA_HEADLESS=1 "$BUILD/velmora_bench" --benchmark_filter='Golden(LogicOnly|LogicAndDraw|WorstFrame)|BulletWalk' \
-    2>/dev/null | grep -E 'Golden|Bullet'
+if [ -z "${SKIP_HEADLESS:-}" ]; then
+    echo "== headless benchmarks"
+    VELMORA_HEADLESS=1 "$BUILD/velmora_bench" --benchmark_filter='Golden(LogicOnly|LogicAndDraw|WorstFrame)|BulletWalk' \
+        2>/dev/null | grep -E 'Golden|Bullet'
+fi
 
-WORK=$(mktemp -d)
-XPID=""
-GPID=""
-trap '[ -n "$GPID" ] && kill $GPID 2>/dev/null; [ -n "$XPID" ] && kill $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
-# Xvfb picks a free display itself and writes it once it takes clients.
-: >"$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-XPID=$!
-for _ in $(seq 1200); do grep -q '^[0-9]' "$WORK/display" && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$WORK/display")
+source bench/xvfb.sh
 
 fail() { echo "window bench: $*" >&2; exit 1; }
 source tests/window/driver.sh
@@ -34,20 +30,31 @@ source tests/window/driver.sh
 echo "== start-up, pacing and memory of the real game (Xvfb, opengles2)"
 # A save that has seen the story, so that it can be skipped into a run.
 write_save "$WORK"
-PACE=$WORK/pacing.log
 start_us=$(($(date +%s%N) / 1000))
-(cd "$WORK" && VELMORA_PACING_LOG="$PACE" exec "$GAME" 2>/dev/null) &
-GPID=$!
 # The story scene runs steadily: frames 300 to 900 lie in it. The waits count
 # presented frames, so a busy machine only stretches them.
-wait_frames 1 120
-WID=$(xdotool search --onlyvisible --pid $GPID --name . | tail -1)
-timeout 30 xdotool windowfocus --sync "$WID" >/dev/null 2>&1
+start_game
 wait_frames 950 300
+# CPU time of the whole game (Mesa's threads included) per presented frame
+# over the next $1 frames: a busy machine stretches the frames, not this.
+TICK_MS=$((1000 / $(getconf CLK_TCK)))
+cpu_per_frame() {
+    local c0 f0 c1
+    c0=$(awk '{ print $14 + $15 }' /proc/$GPID/stat); count_frames; f0=$FRAMES
+    wait_frames "$1"
+    c1=$(awk '{ print $14 + $15 }' /proc/$GPID/stat); count_frames
+    echo "$(( (c1 - c0) * TICK_MS * 1000 / (FRAMES - f0) ))"
+}
 # Skip the story, then through the title and the difficulty screen into play.
-press space; wait_frames 360; press z; wait_frames 120; press z; wait_frames 120
+press space; wait_frames 360
+title_us=$(cpu_per_frame 300)
+press z; wait_frames 40
+menu_us=$(cpu_per_frame 200)
+press z; wait_frames 120
 for _ in $(seq 12); do press z; wait_frames 15; done
-xdotool keydown z Left; wait_frames 240; xdotool keyup Left; xdotool keydown Right; wait_frames 240; xdotool keyup Right z
+xdotool keydown z Left; wait_frames 240; xdotool keyup Left; xdotool keydown Right
+play_us=$(cpu_per_frame 240)
+xdotool keyup Right z
 rss=$(awk '/VmHWM/ { print $2 }' /proc/$GPID/status)
 "$BUILD/velmora_wm_close" "$WID"
 wait $GPID
@@ -62,7 +69,15 @@ awk -v start="$start_us" -v rss="$rss" '
                600 / ((t[900] - t[300]) / 1e6), worst / 1000, late + 0
         printf "peak memory (VmHWM) after the logo, story, title and 10 s of play: %.1f MB\n", rss / 1024
     }' "$WORK/pacing.log"
+echo "CPU time per frame: title $((title_us / 1000)).$(printf '%03d' $((title_us % 1000))) ms," \
+     "difficulty menu $((menu_us / 1000)).$(printf '%03d' $((menu_us % 1000))) ms," \
+     "play $((play_us / 1000)).$(printf '%03d' $((play_us % 1000))) ms"
 
+echo "== key to picture in the real window"
+bench/latency_bench.sh 50 | sed 's/^/  /'
+
+
+[ -n "${SKIP_RENDER:-}" ] && exit 0
 echo "== golden replays rendered in the window (opengles2), every frame timed"
 "$BUILD/velmora_bench" --benchmark_filter='GoldenRender' 2>/dev/null | grep -E 'Golden'
 

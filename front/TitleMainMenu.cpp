@@ -8,6 +8,7 @@
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"
 #include "platform/Platform.h"
+#include "platform/ReducedLayer.h"
 
 namespace {
 struct TitlePictures {
@@ -101,12 +102,16 @@ void scTitle::DrawBackground(uint32_t t) {
     const double td = static_cast<double>(t);
     SetBlendMode(BlendAlpha, 120);
     DrawImage(0, 0, GetImage(p.back), 1);
+    // Five soft glows over the whole screen, added at half the resolution:
+    // sums of light come out the same added apart and then together.
+    BeginReducedLayer(0, 0, 640, 480);
     const double s1 = std::sin(td * kPi * 0.0015 * 4.5) * 0.5 + 0.5;
     SetBlendMode(BlendAdd, static_cast<int>(s1 * s1 * 60 + 50));
     for (int i = 0; i < 2; ++i) DrawImage(0, 0, GetImage(p.glow1), 1);
     const double s2 = std::sin(td * kPi * 0.0015 * 4.5 + kPi) * 0.5 + 0.5;
     SetBlendMode(BlendAdd, static_cast<int>(s2 * s2 * 150 + 100));
     for (int i = 0; i < 3; ++i) DrawImage(0, 0, GetImage(p.glow2), 1);
+    EndReducedLayer();
 }
 
 void scTitle::DrawGearsAtRest() {

@@ -8,6 +8,10 @@
 #include "platform/Platform.h"
 
 void (*scLoad::LoadPictures)() = &LoadImages;
+void (*scLoad::LoadSounds)() = [] {
+    LoadSoundEffects();
+    LoadMusic();
+};
 
 namespace {
 ImageSlot& BackImage() {
@@ -88,4 +92,14 @@ void scLoad::Update() {
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);
     PresentFrame();
+
+    // The first frame is nearly black (the fade-in): the pause of the
+    // loading does not show.
+    if (c == 1) {
+        LoadSounds();
+        if (QuitRequested()) {
+            NextScene = SceneExit;
+            Finished = true;
+        }
+    }
 }

@@ -18,6 +18,10 @@ public:
 
     // What loads the pictures at frame 120 (LoadImages; tests time it).
     static void (*LoadPictures)();
+    // What loads the sound effects and music once the first frame is shown
+    // (the logo needs none: the window shows at once, the sounds are ready
+    // long before the story's music).
+    static void (*LoadSounds)();
     // The counter after a load that took `elapsedMs`: the load time is taken
     // out of the logo's remaining time, at most 80 frames of it.
     static uint32_t FramesAfterLoading(int elapsedMs);

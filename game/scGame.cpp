@@ -8,6 +8,7 @@
 #include "enemies/Effects.h"
 #include "game/Hud.h"
 #include "platform/Platform.h"
+#include "platform/ReducedLayer.h"
 #include "player/CMyShip.h"
 #include "run/Pools.h"
 
@@ -203,6 +204,8 @@ void scGame::DrawFog() {
                                    &Image(layers[3].path), &Image(layers[4].path), &Image(layers[5].path)};
 
     SetDrawBrightness(160, 160, 160);
+    // Soft layers over the whole field: mixed at half the resolution.
+    BeginReducedLayer(20, 0, 420, 480);
     float d = static_cast<float>(drawCount);
     for (int i = 0; i < 6; ++i) {
         const FogLayer& l = layers[i];
@@ -215,4 +218,5 @@ void scGame::DrawFog() {
         DrawImage(20, p, img, 1);
         DrawImage(20, p - 480, img, 1);
     }
+    EndReducedLayer();
 }

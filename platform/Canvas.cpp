@@ -14,6 +14,7 @@
 #include "platform/Images.h"
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/ReducedLayer.h"
 #include "platform/TestHooks.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
@@ -201,6 +202,7 @@ bool CanvasApplyRenderingChoice() {
 }
 
 void CanvasDestroy() {
+    ReducedLayerRelease();
     ImagesReleaseTextures();
     TextReleaseTextures();
     DestroyTargets();
@@ -216,6 +218,8 @@ void CanvasDestroy() {
 
 SDL_Renderer* CanvasRenderer() { return g_renderer; }
 
+SDL_Texture* CanvasFrameTexture() { return g_target; }
+
 bool CanvasSupportsSubtract() { return g_subtractSupported; }
 
 void CanvasSetVSync(bool on) {
@@ -224,6 +228,7 @@ void CanvasSetVSync(bool on) {
 
 void CanvasRecoverFromDeviceReset() {
     if (!g_renderer || !g_target) return;
+    ReducedLayerRelease();
     ImagesReleaseTextures();
     TextReleaseTextures();
     DestroyTargets();

@@ -2,6 +2,7 @@
 #pragma once
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 constexpr int kScreenWidth = 640;
@@ -19,6 +20,8 @@ bool CanvasCreateForWindow(SDL_Window* window, bool vsync);
 bool CanvasApplyRenderingChoice();
 void CanvasDestroy();
 SDL_Renderer* CanvasRenderer();
+// The window's frame being drawn (null for the software canvas).
+SDL_Texture* CanvasFrameTexture();
 void CanvasSetVSync(bool on);
 // The GPU device was lost: every texture must be made again.
 void CanvasRecoverFromDeviceReset();

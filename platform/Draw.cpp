@@ -9,7 +9,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Images.h"
+#include "platform/Outline.h"
 #include "platform/Platform.h"
+#include "platform/TestHooks.h"
 
 namespace {
 
@@ -66,7 +68,53 @@ bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
     return true;
 }
 
+double g_sentPixels = 0;
+
+// Sends a sprite of a page as its outline (platform/Outline.h) where the
+// blend leaves the rest of its rectangle unchanged. dst, angle (degrees)
+// and centre (relative to dst) as SDL_RenderCopyExF takes them. False: send
+// the rectangle.
+bool SendOutline(const ImageCell& c, const SDL_FRect& dst, double angle, SDL_FPoint centre, bool flip) {
+    if (!c.outline) return false;
+    SDL_BlendMode mode;
+    int texW = 0, texH = 0;
+    if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode == SDL_BLENDMODE_NONE ||
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &texW, &texH) != 0)
+        return false;
+    SDL_Color colour;
+    SDL_GetTextureColorMod(c.texture, &colour.r, &colour.g, &colour.b);
+    SDL_GetTextureAlphaMod(c.texture, &colour.a);
+    const double radians = angle * kPi / 180.0;
+    const float cs = angle == 0 ? 1.0f : float(std::cos(radians)), sn = angle == 0 ? 0.0f : float(std::sin(radians));
+    const float kx = dst.w / float(c.w), ky = dst.h / float(c.h);
+    SDL_Vertex v[8];
+    for (int i = 0; i < 8; ++i) {
+        const OutlinePoint& o = c.outline->p[i];
+        const float dx = (flip ? float(c.w) - o.x : o.x) * kx - centre.x, dy = o.y * ky - centre.y;
+        v[i].position = {dst.x + centre.x + cs * dx - sn * dy, dst.y + centre.y + sn * dx + cs * dy};
+        v[i].color = colour;
+        v[i].tex_coord = {(float(c.x) + o.x) / float(texW), (float(c.y) + o.y) / float(texH)};
+    }
+    static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+    if (SDL_RenderGeometry(CanvasRenderer(), c.texture, v, 8, kFan, 18) != 0) return false;
+    g_sentPixels += double(c.outline->area) * kx * ky;
+    return true;
+}
+
+// The rectangle of a picture, counted.
+void SendRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              const SDL_FPoint* centre, int flip) {
+    // Unturned, it goes the way it always went: the software renderer blits
+    // turned and unturned pictures differently.
+    const int rc = angle == 0 && !centre && flip == 0
+                       ? SDL_RenderCopyF(CanvasRenderer(), texture, &src, &dst)
+                       : SDL_RenderCopyExF(CanvasRenderer(), texture, &src, &dst, angle, centre, SDL_RendererFlip(flip));
+    if (rc == 0) g_sentPixels += double(dst.w) * dst.h;
+}
+
 }  // namespace
+
+double SentPixels() { return g_sentPixels; }
 
 bool PrepareTexture(SDL_Texture* texture, int trans) {
     if (LeavesPicture()) return false;
@@ -123,13 +171,13 @@ void DrawImage(int x, int y, int img, int trans) {
             const SDL_Rect dst{x + part.x, y + part.y, part.w, part.h};
             if (dst.x >= kScreenWidth || dst.y >= kScreenHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) continue;
             const SDL_Rect src{c.x + part.x, c.y + part.y, part.w, part.h};
-            SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);
+            SendRect(c.texture, src, SDL_FRect{float(dst.x), float(dst.y), float(dst.w), float(dst.h)}, 0, nullptr, 0);
         }
         return;
     }
     const SDL_Rect src{c.x, c.y, c.w, c.h};
-    const SDL_Rect dst{x, y, c.w, c.h};
-    SDL_RenderCopy(CanvasRenderer(), c.texture, &src, &dst);
+    const SDL_FRect dst{float(x), float(y), float(c.w), float(c.h)};
+    if (!SendOutline(c, dst, 0, SDL_FPoint{0, 0}, false)) SendRect(c.texture, src, dst, 0, nullptr, 0);
 }
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
@@ -178,8 +226,9 @@ void DrawImageRotated(int x, int y, double scale, double angle, int img, int tra
     if (w <= 0 || h <= 0) return;
     const SDL_Rect src{c.x, c.y, c.w, c.h};
     const SDL_FRect dst{float(x) - w / 2, float(y) - h / 2, w, h};
-    SDL_RenderCopyExF(CanvasRenderer(), c.texture, &src, &dst, angle * 180.0 / kPi, nullptr,
-                      flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const double degrees = angle * 180.0 / kPi;
+    if (!SendOutline(c, dst, degrees, SDL_FPoint{w / 2, h / 2}, flip != 0))
+        SendRect(c.texture, src, dst, degrees, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int img, int trans,
@@ -198,8 +247,9 @@ void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, d
     const SDL_Rect src{c.x, c.y, c.w, c.h};
     const SDL_FRect dst{float(x) - px, float(y) - py, w, h};
     const SDL_FPoint centre{px, py};
-    SDL_RenderCopyExF(CanvasRenderer(), c.texture, &src, &dst, angle * 180.0 / kPi, &centre,
-                      flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const double degrees = angle * 180.0 / kPi;
+    if (!SendOutline(c, dst, degrees, centre, flip != 0))
+        SendRect(c.texture, src, dst, degrees, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {

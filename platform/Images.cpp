@@ -16,6 +16,7 @@
 #include "platform/AssetFiles.h"
 #include "platform/Atlas.h"
 #include "platform/Canvas.h"
+#include "platform/Outline.h"
 #include "platform/Platform.h"
 #include "platform/Spans.h"
 
@@ -27,6 +28,7 @@ struct Sheet {
     AtlasSpot spot[2] = {};        // or its place on a page, per filter
     bool ownTexture = false;       // not for a page: always its own texture
     std::vector<SDL_Rect> spans;   // own texture: its parts not wholly transparent
+    Outline outline;               // on a page: its visible part
     int w = -1, h = -1;            // -1: not known yet
     bool broken = false;           // undecodable: never tried again
     bool refused = false;          // the renderer would not take it: not until it changes
@@ -105,6 +107,7 @@ AtlasSpot SheetTexture(Sheet& sheet, int filter) {
     if (!sheet.ownTexture && AtlasTakes(s)) {
         sheet.spot[filter] = AtlasPlace(renderer, s, filter);
         if (sheet.spot[filter].texture) {
+            sheet.outline = PictureOutline(s);
             SDL_FreeSurface(s);
             return sheet.spot[filter];
         }
@@ -185,8 +188,9 @@ ImageCell ImageForDrawing(int img, int filter) {
     if (!at.texture) return {};
     if (ref->whole) {
         const bool parts = at.texture == sheet.texture && !sheet.spans.empty();
+        const bool onPage = at.texture != sheet.texture && sheet.outline.count > 0;
         return {at.texture, at.x, at.y, sheet.w, sheet.h, parts ? sheet.spans.data() : nullptr,
-                parts ? int(sheet.spans.size()) : 0};
+                parts ? int(sheet.spans.size()) : 0, onPage ? &sheet.outline : nullptr};
     }
     return {at.texture, at.x + ref->x, at.y + ref->y, ref->w, ref->h};
 }
@@ -198,6 +202,7 @@ void ImagesReleaseTextures() {
         sheet.spot[0] = sheet.spot[1] = AtlasSpot{nullptr, 0, 0};
         sheet.ownTexture = false;
         sheet.spans.clear();
+        sheet.outline = Outline{};
         sheet.refused = false;
     }
     AtlasRelease();

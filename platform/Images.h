@@ -4,6 +4,7 @@
 
 struct SDL_Texture;
 struct SDL_Rect;
+struct Outline;
 
 struct ImageCell {
     SDL_Texture* texture = nullptr;   // null: unknown handle or unusable file
@@ -12,6 +13,8 @@ struct ImageCell {
     // cell) that a blended draw needs to send; null: draw it whole.
     const SDL_Rect* spans = nullptr;
     int spanCount = 0;
+    // A sprite on a page: the part a blended draw needs to send; null: all.
+    const Outline* outline = nullptr;
 };
 // The texture of a handle for a draw with the filter (0 nearest, 1 linear),
 // loaded on its first draw.

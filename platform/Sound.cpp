@@ -1,8 +1,9 @@
 // Sound handles on SDL_mixer. Effects are decoded into a Mix_Chunk shared by
 // every duplicate of the handle, each duplicate a voice on its own channel;
-// music (load mode 3) is a Mix_Music streamed from the file's bytes in memory,
-// one track at a time. Without an audio device (headless, or none found) the
-// same calls only keep the books: start counts, and looping sounds count as
+// music (load mode 3) is a Mix_Music streamed from the file's bytes, checked
+// at load, read on its first play and given back when another track
+// replaces it. Without an audio device (headless, or none found) the same
+// calls only keep the books: start counts, and looping sounds count as
 // playing until stopped.
 //
 // Two things are the platform's own. A track that stops or gives way to
@@ -79,6 +80,7 @@ int g_loadMode = 0;
 int g_channelOwner[kChannels];     // handle that last started on each channel
 int g_channelCursor = 0;
 int g_musicOwner = 0;              // handle of the music track started last
+std::shared_ptr<SoundData> g_leaving;   // the track that gave way; released once it is silent
 bool g_musicPending = false;       // the owner waits for the last track's fade to end
 
 int MixerVolume(int volume255) { return (volume255 * MIX_MAX_VOLUME + 127) / 255; }
@@ -172,6 +174,11 @@ int StartOwnerStream() {
         g_musicPending = true;
         return 0;
     }
+    if (g_leaving && g_leaving != v->data) {
+        Mix_HaltMusic();
+        g_leaving->Release();
+    }
+    g_leaving.reset();
     Mix_VolumeMusic(MixerVolume(v->volume));
     return Mix_PlayMusic(v->data->stream, v->loops ? -1 : 1) != 0 ? -1 : 0;
 }
@@ -180,6 +187,10 @@ bool MusicSounding(int handle) { return g_musicOwner == handle && (g_musicPendin
 
 int PlayStream(int handle, Voice& v, bool loop, bool fromStart) {
     if (MusicSounding(handle) && !fromStart) return 0;
+    // One track plays at a time: the one it replaces fades out, then gives
+    // back its bytes (StartOwnerStream) and is read again when it next plays.
+    if (Voice* previous = Find(g_musicOwner); previous && previous->data != v.data && previous->data->music)
+        g_leaving = previous->data;
     if (Mix_PlayingMusic() && !MusicFading()) Mix_FadeOutMusic(kMusicFadeMs);
     g_musicOwner = handle;
     v.loops = loop;
@@ -239,6 +250,7 @@ void SoundShutdown() {
     g_deviceOpen = false;
     g_loadMode = 0;
     g_musicOwner = 0;
+    g_leaving.reset();
     g_musicPending = false;
 }
 
@@ -250,6 +262,9 @@ int LoadSound(const char* path, int buffers) {
     data->music = g_loadMode == kStreamMode;
     if (!AssetExists(data->path)) return -1;
     if (g_deviceOpen && !Decode(*data)) return -1;
+    // Music is only checked here and read again on its first play: the eight
+    // tracks held from the start would cost their 10 MB.
+    if (data->music) data->Release();
     Voice v;
     v.data = std::move(data);
     g_voices.push_back(std::move(v));

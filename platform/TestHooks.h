@@ -27,6 +27,10 @@ void SetDrawingSuspended(bool on);
 // Reads one pixel (0xRRGGBB) of that same picture, for tests and image checks.
 // 0 = ok, -1 = outside the screen or no picture.
 int ReadScreenPixel(int x, int y, unsigned* rgb);
+// Benchmarks: the pixels of every picture sent to the renderer so far (the
+// parts a blended draw sends, turned and scaled sizes), a measure of the
+// rasteriser's fill that a busy machine does not disturb.
+double SentPixels();
 
 
 // ---- Window -------------------------------------------------------------------
@@ -56,6 +60,9 @@ void InjectPadState(int pad, int mask);
 // Replaces the clock (nullptr restores the real one). WaitMs advances a fake
 // clock by the waited time instead of sleeping.
 void SetFakeClock(int64_t* microsNow);
+// A fake clock's sleeper wakes this many microseconds late, as on a busy
+// machine (0: on time).
+void SetFakeWakeLateness(int64_t micros);
 
 // ---- Random ---------------------------------------------------------------
 uint32_t RandomNext32();                     // raw generator output

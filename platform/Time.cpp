@@ -13,6 +13,7 @@
 namespace {
 
 int64_t* g_fakeClock = nullptr;
+int64_t g_fakeLateness = 0;
 // The longest single sleep in WaitMs: window events are pumped between slices.
 constexpr int64_t kSliceMicros = 2000;
 
@@ -32,7 +33,7 @@ int GetTimeMs() { return int(GetTimeMicros() / 1000); }
 
 void WaitMs(int ms) {
     if (g_fakeClock) {
-        if (ms > 0) *g_fakeClock += int64_t(ms) * 1000;
+        if (ms > 0) *g_fakeClock += int64_t(ms) * 1000 + g_fakeLateness;
         return;
     }
     const int64_t deadline = RealMicros() + int64_t(std::max(ms, 0)) * 1000;
@@ -45,3 +46,5 @@ void WaitMs(int ms) {
 }
 
 void SetFakeClock(int64_t* microsNow) { g_fakeClock = microsNow; }
+
+void SetFakeWakeLateness(int64_t micros) { g_fakeLateness = micros; }

@@ -8,7 +8,10 @@ namespace {
 struct FpsClock : ::testing::Test {
     int64_t now = 0;
     void SetUp() override { SetFakeClock(&now); }
-    void TearDown() override { SetFakeClock(nullptr); }
+    void TearDown() override {
+        SetFakeWakeLateness(0);
+        SetFakeClock(nullptr);
+    }
 };
 }  // namespace
 
@@ -21,6 +24,23 @@ TEST_F(FpsClock, CycleOf17_17_16MillisecondsMakesSixtyFramesPerSecond) {
         f.Wait();
     }
     EXPECT_EQ(1'000'000 + 1'000'000, now);
+}
+
+// A busy machine wakes a sleeper late. The lateness comes off the next
+// sleep, so sixty frames still take a second (give or take the last wake and
+// the carried remainder); uncaught, 300 us a wake would cost 18 ms a second.
+TEST_F(FpsClock, LateWakesAreTakenOffTheNextSleep) {
+    for (int64_t late : {300, 900, 2'500}) {
+        SetFakeWakeLateness(late);
+        FPS f;
+        now = 1'000'000;
+        f.last = now;
+        for (int frame = 0; frame < 60; ++frame) {
+            now += 2'000;
+            f.Wait();
+        }
+        EXPECT_NEAR(1'000'000 + 1'000'000, now, late + 1'000) << late;
+    }
 }
 
 TEST_F(FpsClock, SubMillisecondRemainderIsCarried) {
