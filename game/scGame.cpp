@@ -8,6 +8,7 @@
 #include "game/Hud.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldLayers.h"
 #include "run/Pools.h"
 
 scGame::scGame() {
@@ -148,8 +149,11 @@ void scGame::DrawField() {
     DrawAll(ShotPool);
     DrawAll(EnemyPool);
     DrawAll(ItemPool);
+    SetDrawLayer(LayerBullets);
     DrawAll(BulletPool);
+    SetDrawLayer(LayerEffects);
     DrawAll(EffectPool);
+    FlushDrawLayers();
 
     DrawHud(*this);
 }
