@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
 #include "run/GameState.h"
 
 CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
@@ -42,7 +43,10 @@ bool CBoss::AttackGoesOn(AttackOrder order) {
 
 void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     if (endSound) PlaySe(SePan1);
-    if (CurrentGame) CurrentGame->score += bonus.Amount(timeLeft);
+    const uint32_t paid = bonus.Amount(timeLeft);
+    if (CurrentGame) CurrentGame->score += paid;
+    // For the result banner only; nothing reads it back.
+    LastAttackNote = {phase, paid, bonus.clean && (BombUsedFlag || MissFlag)};
 }
 
 void CBoss::Refill(int32_t step) {

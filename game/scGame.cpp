@@ -8,6 +8,7 @@
 #include "game/Hud.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
 #include "run/FieldLayers.h"
 #include "run/Pools.h"
 
@@ -36,6 +37,7 @@ scGame::scGame() {
     pauseCount = 0;
     pauseCursor = 0;
     stage2Start = 0;
+    LastAttackNote = {};
 }
 
 scGame* StartRun(int state) {

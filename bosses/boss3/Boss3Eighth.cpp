@@ -9,6 +9,7 @@
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
+#include "run/AttackNote.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
@@ -168,7 +169,9 @@ bool Boss3Eighth::DeathStep() {
     if (n <= kDeathFrames) return true;
     // The time left kept falling through the slow motion: the bonus is for
     // T - 240 frames, a penalty after a late kill or a time-out.
-    CurrentGame->score = AddBonus(CurrentGame->score, TimeBonus(timeLeft));
+    const int64_t bonus = TimeBonus(timeLeft);
+    CurrentGame->score = AddBonus(CurrentGame->score, bonus);
+    LastAttackNote = {Id(), bonus, BombUsedFlag || MissFlag};   // for the result banner only
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
     CurrentGame->mode = -550;   // the ending conversation
