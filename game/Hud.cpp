@@ -10,6 +10,7 @@
 #include "core/ScreenHelpers.h"
 #include "game/BossStaging.h"
 #include "game/ReplayWatch.h"
+#include "game/StageCards.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -213,6 +214,7 @@ void DrawHud(scGame& g) {
     if (g.bossTimeLimit != -1 && g.bossTimeLeft != -1) DrawBossTimer(g);
     // Under the side panels, so nothing of it reaches over the HUD.
     DrawBossStaging(g);
+    DrawStageCard(g);
 
     static ImageSlot& left = GameImage("Bank_l.png");
     static ImageSlot& back = GameImage("Bank_r_2.png");

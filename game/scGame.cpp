@@ -1,5 +1,6 @@
 #include "game/scGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Assets.h"
@@ -178,6 +179,11 @@ void scGame::DrawBackdrop() {
     }
 }
 
+namespace {
+// The least total opacity of the fog layers before the still veil shows.
+constexpr int kFogFloor = 150;
+}  // namespace
+
 void scGame::DrawFog() {
     struct FogLayer {
         const char* path;
@@ -198,12 +204,26 @@ void scGame::DrawFog() {
 
     SetDrawBrightness(160, 160, 160);
     float d = static_cast<float>(drawCount);
+    int alphas[6];
+    int total = 0;
     for (int i = 0; i < 6; ++i) {
         const FogLayer& l = layers[i];
         float arg = d / l.rate + l.phase;
         float wave = l.sine ? std::sin(arg) : std::cos(arg);
         float a = l.amplitude * wave + l.offset;
-        SetBlendMode(BlendAlpha, static_cast<int>(a * fogLevel / 255));
+        alphas[i] = static_cast<int>(a * fogLevel / 255);
+        total += std::clamp(alphas[i], 0, 255);
+    }
+    // When the waves of all six layers are low at once the thick fog would
+    // leave the field pitch black: a still veil keeps it lit.
+    const int floor = std::max(0, kFogFloor - total) * fogLevel / 255;
+    if (floor > 0) {
+        SetBlendMode(BlendAlpha, floor);
+        DrawImage(20, 0, GetImage(*images[3]), 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const FogLayer& l = layers[i];
+        SetBlendMode(BlendAlpha, alphas[i]);
         int p = static_cast<int>(static_cast<double>((drawCount + l.shift) % l.period) / l.period * 480);
         int img = GetImage(*images[i]);
         DrawImage(20, p, img, 1);
