@@ -156,7 +156,9 @@ void DrawBossStaging(const scGame& g) {
 
     if (g.bossHpMax != -1 && g.bossHp != -1) DrawPips(AttacksLeft(id, Difficulty), attacking, g.drawCount);
     DrawMarker(boss->x);
-    // The cards keep to the upper field, clear of the dialogue window.
+    // The cards keep to the upper field, clear of the dialogue window, and
+    // give way to the pause menu.
+    if (g.pauseCount != 0) return;
     if (id == bill->entry) DrawEntryCard(*bill, t);
     if (attacking) {
         DrawCutIn(*bill, t);

@@ -24,7 +24,8 @@ void DrawStageCard(const scGame& g) {
     const StageBill* bill = BillOfStage(g.stage);
     // In play or its dialogue only: the end screens restart stageFrame as
     // their own timer.
-    if (!bill || g.bossPhaseId != 0 || g.mode > 0) return;
+    // Nor under the pause menu, whose items it would cross.
+    if (!bill || g.bossPhaseId != 0 || g.mode > 0 || g.pauseCount != 0) return;
     const double k = StagingFade(g.stageFrame - kFrom, 30, kFrames);
     if (k <= 0) return;
     // Upper middle of the field, clear of the dialogue window at the bottom.
