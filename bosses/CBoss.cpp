@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
 #include "run/GameState.h"
 
 CBoss::CBoss(double x0, double y0) : CMover(BossPool) {
@@ -47,6 +48,8 @@ void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     // A phase taken without a miss or a bomb chimes (sound only).
     if (bonus.clean && paid > 0) PlaySe(SeKettei3);
     if (CurrentGame) CurrentGame->score += paid;
+    // For the result banner only; nothing reads it back.
+    LastAttackNote = {phase, paid, bonus.clean && (BombUsedFlag || MissFlag)};
 }
 
 void CBoss::Refill(int32_t step) {

@@ -100,7 +100,7 @@ bool CBullet_q::Move() {
     if (HitsShip()) return false;
     if (TimelineResumeFrame != 0) return !IsOutsideField(radius + 20) && CheckShipContact();
     // The mid-boss is gone: every one of its bullets becomes a small score item.
-    new CScoreItem(x, y, 10);
+    new CScoreItem(x, y, kCancelledBulletWorth);
     return false;
 }
 

@@ -28,7 +28,7 @@ bool BBEnding(CBullet& b, bool phaseGoesOn, BBField field, bool shipFirst, bool 
         const bool alive = piercing ? b.CheckShipContactPiercing() : b.CheckShipContact();
         return !outside && alive;
     }
-    new CScoreItem(b.x, b.y, 10);   // skipped when the item pool is full
+    new CScoreItem(b.x, b.y, kCancelledBulletWorth);   // skipped when the item pool is full
     return false;
 }
 

@@ -89,7 +89,7 @@ bool CBullet::PhaseEnding(bool phaseGoesOn, bool wideField, bool piercing) {
         const bool alive = piercing ? CheckShipContactPiercing() : CheckShipContact();
         return !outside && alive;
     }
-    new CScoreItem(x, y, 10);   // skipped when the item pool is full
+    new CScoreItem(x, y, kCancelledBulletWorth);   // skipped when the item pool is full
     return false;
 }
 

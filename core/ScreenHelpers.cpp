@@ -84,11 +84,11 @@ int GlyphCell(char ch) {
     }
 }
 
-void DrawGlyphText(int x, int y, const char* text, int length) {
+void DrawGlyphText(int x, int y, const char* text, int length, const FieldFit& fit) {
     // A shorter text than `length` simply ends early.
     for (int i = 0; i < length && text[i] != '\0'; ++i) {
         const int cell = GlyphCell(text[i]);
-        if (cell >= 0) DrawImage(x + 27 * i, y, ScoreNumberImages[cell], 1);
+        if (cell >= 0) FitImage(fit, x + 27 * i, y, ScoreNumberImages[cell]);
     }
 }
 
@@ -97,19 +97,19 @@ namespace {
 constexpr char kEmptySlotText[] = {'(', '?', '?', '?', '?', '/', '?', '?', '/', '?', '?', ')', '\0'};
 }  // namespace
 
-void DrawReplaySlotList() {
+void DrawReplaySlotList(const FieldFit& fit) {
     for (int i = 0; i < 5; ++i) {
         const ReplaySlot& r = ReplaySlots[i];
         const int y = ReplaySlotRowY(i);
         if (r.Empty()) {
-            DrawGlyphText(210, y, kEmptySlotText, 12);
+            DrawGlyphText(210, y, kEmptySlotText, 12, fit);
             continue;
         }
         char text[64];
         std::snprintf(text, sizeof text, "(%04d/%02d/%02d)", r.year, r.month, r.day);
-        DrawGlyphText(210, y, text, 12);
+        DrawGlyphText(210, y, text, 12, fit);
         // The code comes from the file unchecked; only the sheet's cells draw.
         if (r.difficultyCode >= 0 && r.difficultyCode <= 3)
-            DrawImage(115, y + 1, DifficultyImages[r.difficultyCode], 1);
+            FitImage(fit, 115, y + 1, DifficultyImages[r.difficultyCode]);
     }
 }

@@ -3,6 +3,8 @@
 // the large digit font and the list of replay slots.
 #pragma once
 
+#include "core/FieldFit.h"
+
 // Sets the blend for an element that fades in between frames start and end
 // and returns true, or returns false (blend untouched) while t <= start.
 // k scales the opacity (1 = fully opaque at the end).
@@ -53,11 +55,12 @@ int MenuPresses(int& kept, int cursor, int mask);
 int GlyphCell(char ch);
 // Draws up to `length` characters of text in the large digit font, 27 pixels
 // apart; characters without a glyph (space) leave their cell empty.
-void DrawGlyphText(int x, int y, const char* text, int length);
+// Points and spacing are the fit's layout pixels.
+void DrawGlyphText(int x, int y, const char* text, int length, const FieldFit& fit = kWholeScreen);
 
 // Top of the row of replay slot `slot` (0-4) on the replay screens.
 inline int ReplaySlotRowY(int slot) { return 149 + 46 * slot; }
 // The five replay slot rows as the title's replay screen and the run's
 // replay-save screen show them: the date (or "(????/??/??)" for an empty slot)
 // and the difficulty picture.
-void DrawReplaySlotList();
+void DrawReplaySlotList(const FieldFit& fit = kWholeScreen);

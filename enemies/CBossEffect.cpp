@@ -127,7 +127,11 @@ void CBossEffect::Draw() {
     case 5:
         if (t == 1) PlaySe(SeKyupin);
         SetBlendMode(BlendAdd, 200 - 4 * t);
+        // A 32-pixel ring grown up to 44 times: filtered, it stays a soft
+        // band instead of a sweep of blocks.
+        SetFilterMode(1);
         if (t <= 44) DrawCentred(light3, x, y, t, Radians(12 * t));
+        SetFilterMode(0);
         if (t >= 45) kind = 0;
         break;
     case 6:

@@ -13,6 +13,11 @@
 namespace {
 constexpr int kLifetime = 500;
 constexpr int kBlinkFrom = 400;
+// A cancelled bullet's item fades from this age over this many frames, down
+// to this share of its opacity.
+constexpr int kHangFadeFrom = 20;
+constexpr int kHangFadeLength = 60;
+constexpr double kHangFadeFloor = 0.3;
 
 CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
 }  // namespace
@@ -56,17 +61,22 @@ bool CItem::Age() {
     return frameCount < kLifetime;
 }
 
-void CItem::DrawRingItem(ImageSlot& img) const {
+double CancelledItemFade(int frameCount, bool attracted) {
+    if (attracted) return 1.0;
+    return std::clamp(1.0 - (frameCount - kHangFadeFrom) / double(kHangFadeLength), kHangFadeFloor, 1.0);
+}
+
+void CItem::DrawRingItem(ImageSlot& img, double fade) const {
     int alpha = 255;
     if (CMyShip* ship = Ship()) {
         double dx = ship->x - x, dy = ship->y - y;
         alpha = static_cast<int>(std::min(2 * std::sqrt(dx * dx + dy * dy), 255.0));
     }
-    SetBlendMode(BlendAlpha, alpha);
+    SetBlendMode(BlendAlpha, static_cast<int>(alpha * fade));
     SetFilterMode(1);
     bool blinkOff = frameCount >= kBlinkFrom && (frameCount / 10) % 2 == 1;
     if (!blinkOff) {
-        double scale = frameCount < 8 ? 1.8 - 0.1 * frameCount : 1.0;
+        double scale = (frameCount < 8 ? 1.8 - 0.1 * frameCount : 1.0) * (0.6 + 0.4 * fade);
         DrawImageRotated(FieldScreenX(x), FieldScreenY(y), scale, 0, GetImage(img), 1);
     }
     SetBlendMode(BlendNone, 255);
@@ -86,7 +96,9 @@ bool CScoreItem::Move() {
 
 void CScoreItem::Draw() {
     static ImageSlot& img = Image("graphic\\enemy\\item1.png");
-    DrawRingItem(img);
+    // A cancelled bullet's star hangs where the bullet was, often right over
+    // the next attack's bullets: it shrinks and fades while it waits.
+    DrawRingItem(img, value == kCancelledBulletWorth ? CancelledItemFade(frameCount, attracted != 0) : 1.0);
 }
 
 bool CPowerItem::Move() {
@@ -100,7 +112,7 @@ bool CPowerItem::Move() {
 
 void CPowerItem::Draw() {
     static ImageSlot& img = Image("graphic\\enemy\\item2.png");
-    DrawRingItem(img);
+    DrawRingItem(img, 1.0);
 }
 
 bool CBombItem::Move() {

@@ -25,10 +25,17 @@ protected:
     static void PickupSound();
     // Ages the item; false once it has lived 500 frames.
     bool Age();
-    // Score and power items: fade near the ship, pop in, blink before expiring.
-    void DrawRingItem(ImageSlot& img) const;
+    // Score and power items: fade near the ship, pop in, blink before expiring;
+    // fade (0..1) thins and shrinks the item on top of that.
+    void DrawRingItem(ImageSlot& img, double fade) const;
 };
 VELMORA_FITS_SLOT(CItem, kItemSlot);
+
+// What a bullet cancelled by a phase change leaves: a score item of this worth.
+constexpr float kCancelledBulletWorth = 10;
+// Drawing share (0.3..1) of such an item at an age while it hangs in place;
+// 1 once it homes on the ship.
+double CancelledItemFade(int frameCount, bool attracted);
 
 class CScoreItem : public CItem {
 public:

@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "core/SideSettings.h"
 #include "platform/Platform.h"
+#include "run/FieldLayers.h"
 #include "run/GameState.h"
 
 namespace {
@@ -63,6 +64,9 @@ void CEnemyEffect::Draw() {
     case 0:
     case 1:
     case 2: {
+        // Up to 300 pixels wide and added twice: over the bullets it would
+        // wash out the very pellets the player must read.
+        DrawLayerScope under(LayerUnderBullets);
         ImageSlot& img = *bursts[kind];
         double base = kind == 0 ? 1.1 : 1.0;
         SetFilterMode(1);

@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "core/FieldFit.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "enemies/CItem.h"
@@ -57,14 +58,14 @@ void DrawDim(int alpha) {
     SetBlendMode(BlendNone, 255);
 }
 
-void DrawCursorPair(const CursorPoints& p, int32_t drawCount) {
+void DrawCursorPair(const CursorPoints& p, int32_t drawCount, const FieldFit& fit) {
     const int gear = GetImage(Pics().gear);
     const double angle = drawCount * 0.1;
-    DrawImageRotated(p.leftX, p.leftY, 1.0, angle, gear, 1);
-    DrawImageRotated(p.rightX, p.rightY, 1.0, angle, gear, 1);
+    FitImageRotated(fit, p.leftX, p.leftY, angle, gear);
+    FitImageRotated(fit, p.rightX, p.rightY, angle, gear);
 }
 
-void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount) {
+void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount, const FieldFit& fit) {
     const CursorSpan s = CursorPosition(cursor);
     const int from = std::clamp(s.lower / 100, 0, itemCount - 1);
     const int to = std::min(from + 1, itemCount - 1);
@@ -72,12 +73,12 @@ void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_
     const CursorPoints& b = items[to];
     auto mix = [&](int p, int q) { return static_cast<int>(p + (q - p) * s.fraction); };
     DrawCursorPair({mix(a.leftX, b.leftX), mix(a.leftY, b.leftY), mix(a.rightX, b.rightX), mix(a.rightY, b.rightY)},
-                   drawCount);
+                   drawCount, fit);
 }
 
-void DrawEscHint(int32_t drawCount, double e) {
+void DrawEscHint(int32_t drawCount, double e, const FieldFit& fit) {
     SetBlendMode(BlendAlpha, static_cast<int>((std::cos(drawCount * 0.04) * 50 + 170) * e));
-    DrawImage(420, 440, GetImage(Pics().esc), 1);
+    FitImage(fit, 420, 440, GetImage(Pics().esc));
     SetBlendMode(BlendNone, 255);
 }
 
@@ -91,14 +92,18 @@ void DrawResultScreen(scGame& g, const ResultLook& look) {
 
     g.DrawField();
     // The path frames run past 200000000: widen before multiplying.
-    DrawDim(static_cast<int>(std::min<int64_t>(100, int64_t{tt} * 100 / look.dimFrames) * e));
+    const int dim = static_cast<int>(std::min<int64_t>(100, int64_t{tt} * 100 / look.dimFrames) * e);
+    DrawDim(dim);
+    // The screen sits on a plate inside the field, clear of the HUD.
+    const FieldFit& fit = kEndScreenFit;
+    DrawPlate(kPlateLeft, fit.Y(20), kPlateRight, fit.Y(460), dim / 100.0);
 
     for (int i = 0; i < look.letterCount; ++i) {
         const int start = look.letterStart + look.letterStep * i;
         if (!FadeIn(tt, start, start + look.letterFadeFrames, e)) continue;
         const int x = look.letterX0 + 64 * i + (i > 3 ? 20 : 0) - (i >= 6 ? 10 * i - 50 : 0);
         const double r = Glide(look.titleRise, tt, look.titleRiseFrame, 40);
-        DrawImage(x, static_cast<int>(look.titleY0 + r), look.letters[i], 1);
+        FitImage(fit, x, static_cast<int>(look.titleY0 + r), look.letters[i]);
     }
 
     EndPictures& p = Pics();
@@ -109,21 +114,22 @@ void DrawResultScreen(scGame& g, const ResultLook& look) {
         const double v = 105 * m, w = 25 * m, h = 80 * m, in = 135 * m;
         char text[16];
         std::snprintf(text, sizeof text, "%07u", static_cast<unsigned>(g.score));
-        DrawGlyphText(static_cast<int>(335 + w), static_cast<int>(305 - v), text, static_cast<int>(std::strlen(text)));
-        DrawImage(static_cast<int>(35 + w), static_cast<int>(305 - v), GetImage(p.scoreLabel), 1);
+        DrawGlyphText(static_cast<int>(335 + w), static_cast<int>(305 - v), text, static_cast<int>(std::strlen(text)),
+                      fit);
+        FitImage(fit, static_cast<int>(35 + w), static_cast<int>(305 - v), GetImage(p.scoreLabel));
         if (rank >= 0) {
             std::snprintf(text, sizeof text, "%01d", rank + 1);
-            DrawGlyphText(static_cast<int>(420 - in), static_cast<int>(330 - h), text, 1);
-            DrawImage(static_cast<int>(375 - in), static_cast<int>(330 - h), GetImage(p.rankLabel), 1);
+            DrawGlyphText(static_cast<int>(420 - in), static_cast<int>(330 - h), text, 1, fit);
+            FitImage(fit, static_cast<int>(375 - in), static_cast<int>(330 - h), GetImage(p.rankLabel));
         }
     }
 
     if (FadeIn(tt, look.menuFrom, look.menuFrom + 40, e)) {
-        DrawImage(80, 160, GetImage(p.menu), 1);
+        FitImage(fit, 80, 160, GetImage(p.menu));
         if (g.menuCursor <= 100) {
             const float f = 1.0f - g.menuCursor / 100.0f;
             const int y = static_cast<int>((1.0f - f) * 345.0f + f * 280.0f);
-            DrawCursorPair({200, y, 420, y}, g.drawCount);
+            DrawCursorPair({200, y, 420, y}, g.drawCount, fit);
         }
     }
     if (tt > look.menuFrom) DrawNameEntry(g.drawCount);

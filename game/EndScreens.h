@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
+#include "core/FieldFit.h"
+
 class scGame;
+
+// The plate the fitted end screens sit on: the field, 6 pixels in.
+constexpr int kPlateLeft = 26, kPlateRight = 434;
 
 // After a choice the screen timer (stageFrame) jumps to one of two values and
 // the screen fades out over the next 30 frames; no input is read meanwhile.
@@ -28,13 +33,16 @@ void DrawDim(int alpha);
 struct CursorPoints {
     int leftX, leftY, rightX, rightY;
 };
-void DrawCursorPair(const CursorPoints& p, int32_t drawCount);
+// Points are layout points of the fit.
+void DrawCursorPair(const CursorPoints& p, int32_t drawCount, const FieldFit& fit = kWholeScreen);
 // The pair for an animated cursor (100 per item) over a menu whose items have
 // these points: at rest on its item, gliding between two items while moving.
-void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount);
+void DrawMenuCursor(int cursor, const CursorPoints* items, int itemCount, int32_t drawCount,
+                    const FieldFit& fit = kWholeScreen);
 
-// The pulsing "EscSprite.png" hint at (420, 440), its alpha scaled by e.
-void DrawEscHint(int32_t drawCount, double e);
+// The pulsing "EscSprite.png" hint at layout point (420, 440), its alpha
+// scaled by e.
+void DrawEscHint(int32_t drawCount, double e, const FieldFit& fit = kWholeScreen);
 
 // ---- Game-over and clear screens -------------------------------------------
 // Everything that differs between the two; the screens share the rest.

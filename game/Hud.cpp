@@ -8,8 +8,10 @@
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "core/ScreenHelpers.h"
+#include "game/BossStaging.h"
 #include "game/Practice.h"
 #include "game/ReplayWatch.h"
+#include "game/StageCards.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -200,19 +202,24 @@ double PowerGaugeAngle(float power) {
 int BossTimerText(int timeLeft, int timeLimit, char out[32], int* x) {
     int seconds = timeLeft / 60;
     int hundredths = ((timeLeft % 60) * 100) / 60;
+    // 8 pixels left of where the two lengths would start flush with the
+    // field's edge: the last digit stays clear of the HUD frame at x = 440.
     if (timeLimit / 60 < 100) {
         std::snprintf(out, 32, "%02d.%02d", seconds, hundredths);
-        *x = 360;
+        *x = 352;
         return 5;
     }
     std::snprintf(out, 32, "%03d.%02d", seconds, hundredths);
-    *x = 342;
+    *x = 334;
     return 6;
 }
 
 void DrawHud(scGame& g) {
     if (g.bossHpMax != -1 && g.bossHp != -1) DrawBossBar(g);
     if (g.bossTimeLimit != -1 && g.bossTimeLeft != -1) DrawBossTimer(g);
+    // Under the side panels, so nothing of it reaches over the HUD.
+    DrawBossStaging(g);
+    DrawStageCard(g);
 
     static ImageSlot& left = GameImage("Bank_l.png");
     static ImageSlot& back = GameImage("Bank_r_2.png");

@@ -40,6 +40,7 @@ uint32_t ShownScore(uint32_t score, uint8_t stage2Start);
 // Angle in radians of the power gauge gear.
 double PowerGaugeAngle(float power);
 
-// Text of the boss timer and its length and x ("%02d.%02d" at 360, or
-// "%03d.%02d" at 342 for limits of 100 seconds or more).
+// Text of the boss timer and its length and x ("%02d.%02d" at 352, or
+// "%03d.%02d" at 334 for limits of 100 seconds or more: the last digit ends
+// inside the field).
 int BossTimerText(int timeLeft, int timeLimit, char out[32], int* x);

@@ -13,11 +13,14 @@
 #include "platform/Platform.h"
 
 namespace {
+// Each pair hugs its item, centred on the menu's x 306, and stays inside the
+// field: wider apart, the right gear of "Return to Title" covered the HUD's
+// Power label.
 const CursorPoints kPauseCursor[4] = {
-    {186, 160, 426, 160},   // resume
+    {236, 160, 376, 160},   // resume
     {218, 227, 395, 227},   // retry
-    {136, 294, 478, 294},   // title
-    {152, 361, 460, 361},   // quit
+    {190, 294, 422, 294},   // title
+    {216, 361, 396, 361},   // quit
 };
 
 // The first ten frames of a pause ignore input, so the press that paused

@@ -1,6 +1,8 @@
 // The replay-save screen (mode 5 after a game over, 6 after a clear): the
 // five slots with their dates; fire stores the run in the chosen slot, Esc
 // goes back to the screen it came from.
+#include <algorithm>
+
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -32,11 +34,12 @@ constexpr int32_t kSaved = kPathA - kSavedRowFrames;
 
 void DrawSlots(const scGame& g, double e) {
     SavePictures& p = Pics();
-    DrawImage(45, 40, GetImage(p.numbers), 1);
-    DrawImage(45, 40, GetImage(p.title), 1);
-    DrawReplaySlotList();
-    DrawMenuCursor(g.menuCursor, kSlotCursor, kSlots, g.drawCount);
-    DrawEscHint(g.drawCount, e);
+    const FieldFit& fit = kEndScreenFit;
+    FitImage(fit, 45, 40, GetImage(p.numbers));
+    FitImage(fit, 45, 40, GetImage(p.title));
+    DrawReplaySlotList(fit);
+    DrawMenuCursor(g.menuCursor, kSlotCursor, kSlots, g.drawCount, fit);
+    DrawEscHint(g.drawCount, e, fit);
 }
 }  // namespace
 
@@ -45,7 +48,13 @@ void scGame::ReplaySaveFrame() {
     ClearScreen();
     DrawField();
     DrawDim(100);
-    if (FadeIn(stageFrame, 0, 50, e)) DrawSlots(*this, e);
+    // The list sits on a plate inside the field, clear of the HUD.
+    if (FadeIn(stageFrame, 0, 50, e)) {
+        const double k = std::min(1.0, stageFrame / 50.0) * e;
+        DrawPlate(kPlateLeft, kEndScreenFit.Y(30), kPlateRight, kEndScreenFit.Y(470), k);
+        FadeIn(stageFrame, 0, 50, e);
+        DrawSlots(*this, e);
+    }
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);
     PresentFrame();

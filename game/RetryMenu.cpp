@@ -1,6 +1,8 @@
 // The retry menu (mode 7 from the game-over menu, 8 after a lost run's replay
 // was saved): retry the stage the run ended in, or go to the title. Only the
 // menu reached from the game over can go back to it with Esc.
+#include <algorithm>
+
 #include "app/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -22,9 +24,13 @@ void scGame::RetryMenuFrame() {
     DrawField();
     DrawDim(100);
     if (FadeIn(stageFrame, 0, 50, e)) {
-        DrawImage(80, 120, GetImage(menu), 1);
-        DrawMenuCursor(menuCursor, kRetryCursor, 2, drawCount);
-        if (mode == ModeRetryMenu) DrawEscHint(drawCount, e);
+        // On a plate inside the field, as the other end screens.
+        const FieldFit& fit = kEndScreenFit;
+        DrawPlate(kPlateLeft, fit.Y(90), kPlateRight, fit.Y(470), std::min(1.0, stageFrame / 50.0) * e);
+        FadeIn(stageFrame, 0, 50, e);
+        FitImage(fit, 80, 120, GetImage(menu));
+        DrawMenuCursor(menuCursor, kRetryCursor, 2, drawCount, fit);
+        if (mode == ModeRetryMenu) DrawEscHint(drawCount, e, fit);
     }
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);

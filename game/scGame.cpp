@@ -1,5 +1,6 @@
 #include "game/scGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Assets.h"
@@ -10,6 +11,8 @@
 #include "platform/Platform.h"
 #include "platform/ReducedLayer.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
+#include "run/FieldLayers.h"
 #include "run/Pools.h"
 
 scGame::scGame() {
@@ -37,6 +40,7 @@ scGame::scGame() {
     pauseCount = 0;
     pauseCursor = 0;
     stage2Start = 0;
+    LastAttackNote = {};
 }
 
 scGame* StartRun(int state) {
@@ -157,8 +161,11 @@ void scGame::DrawField() {
     DrawAll(ShotPool);
     DrawAll(EnemyPool);
     DrawAll(ItemPool);
+    SetDrawLayer(LayerBullets);
     DrawAll(BulletPool);
+    SetDrawLayer(LayerEffects);
     DrawAll(EffectPool);
+    FlushDrawLayers();
     shakeX = keptShakeX;
     shakeY = keptShakeY;
 
@@ -185,6 +192,11 @@ void scGame::DrawBackdrop() {
     }
 }
 
+namespace {
+// The least total opacity of the fog layers before the still veil shows.
+constexpr int kFogFloor = 150;
+}  // namespace
+
 void scGame::DrawFog() {
     struct FogLayer {
         const char* path;
@@ -207,12 +219,26 @@ void scGame::DrawFog() {
     // Soft layers over the whole field: mixed at half the resolution.
     BeginReducedLayer(20, 0, 420, 480);
     float d = static_cast<float>(drawCount);
+    int alphas[6];
+    int total = 0;
     for (int i = 0; i < 6; ++i) {
         const FogLayer& l = layers[i];
         float arg = d / l.rate + l.phase;
         float wave = l.sine ? std::sin(arg) : std::cos(arg);
         float a = l.amplitude * wave + l.offset;
-        SetBlendMode(BlendAlpha, static_cast<int>(a * fogLevel / 255));
+        alphas[i] = static_cast<int>(a * fogLevel / 255);
+        total += std::clamp(alphas[i], 0, 255);
+    }
+    // When the waves of all six layers are low at once the thick fog would
+    // leave the field pitch black: a still veil keeps it lit.
+    const int floor = std::max(0, kFogFloor - total) * fogLevel / 255;
+    if (floor > 0) {
+        SetBlendMode(BlendAlpha, floor);
+        DrawImage(20, 0, GetImage(*images[3]), 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const FogLayer& l = layers[i];
+        SetBlendMode(BlendAlpha, alphas[i]);
         int p = static_cast<int>(static_cast<double>((drawCount + l.shift) % l.period) / l.period * 480);
         int img = GetImage(*images[i]);
         DrawImage(20, p, img, 1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Images.h"
+#include "platform/Layers.h"
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
 #include "platform/ReducedLayer.h"
@@ -272,6 +273,7 @@ void SetPresentOverlay(void (*draw)()) { g_presentOverlay = draw; }
 
 void PresentFrame() {
     if (!g_drawActive || g_presentSkipped) return;
+    FlushDrawLayers();   // a kept draw belongs to this picture, not to the next one
     if (g_target) {
         PresentToWindow();
         return;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/Canvas.h"
+#include "platform/DeferredDraws.h"
 #include "platform/Images.h"
 #include "platform/Outline.h"
 #include "platform/Platform.h"
@@ -134,6 +135,16 @@ bool PrepareTexture(SDL_Texture* texture, int trans) {
     return true;
 }
 
+DrawState CurrentDrawState() {
+    return {g_blendMode, g_blendParam, g_bright[0], g_bright[1], g_bright[2], g_scaleMode == SDL_ScaleModeLinear ? 1 : 0};
+}
+
+void RestoreDrawState(const DrawState& s) {
+    SetBlendMode(s.blendMode, s.blendParam);
+    SetDrawBrightness(s.red, s.green, s.blue);
+    SetFilterMode(s.filter);
+}
+
 void ResetDrawState() {
     g_blendMode = BlendNone;
     g_blendParam = 255;
@@ -160,6 +171,7 @@ void SetFilterMode(int mode) { g_scaleMode = mode ? SDL_ScaleModeLinear : SDL_Sc
 
 void DrawImage(int x, int y, int img, int trans) {
     if (!g_drawActive) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Image, {x, y, img, trans}, 0, 0, 0});
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     SDL_BlendMode mode;
@@ -182,6 +194,7 @@ void DrawImage(int x, int y, int img, int trans) {
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
     if (!g_drawActive || x1 == x2 || y1 == y2) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Stretched, {x1, y1, x2, y2, img, trans}, 0, 0, 0});
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     // Corners given in reverse order mirror the picture.
@@ -201,6 +214,7 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int img, int trans) {
 
 void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int trans, int flip) {
     if (!g_drawActive || w <= 0 || h <= 0) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Rect, {x, y, srcX, srcY, w, h, img, trans, flip}, 0, 0, 0});
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture) return;
     // Only the part of the rectangle that lies inside the picture is drawn,
@@ -216,6 +230,7 @@ void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int img, int 
 
 void DrawImageRotated(int x, int y, double scale, double angle, int img, int trans, int flip) {
     if (!g_drawActive) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Rotated, {x, y, img, trans, flip}, scale, angle, 0});
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {   // a negative scale is a half turn
@@ -234,6 +249,8 @@ void DrawImageRotated(int x, int y, double scale, double angle, int img, int tra
 void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int img, int trans,
                            int flip) {
     if (!g_drawActive) return;
+    if (g_drawLayer)
+        return DeferDraw({DeferredKind::RotatedPivot, {x, y, pivotX, pivotY, img, trans, flip}, scale, angle, 0});
     const ImageCell c = ImageForDrawing(img, g_scaleMode == SDL_ScaleModeLinear);
     if (!c.texture || !PrepareTexture(c.texture, trans)) return;
     if (scale < 0) {
@@ -254,6 +271,7 @@ void DrawImageRotatedPivot(int x, int y, int pivotX, int pivotY, double scale, d
 
 void DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
     if (!g_drawActive) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Box, {x1, y1, x2, y2, filled}, 0, 0, colour});
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return;   // x2, y2 lie just outside the box
@@ -268,6 +286,7 @@ void DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
 
 void DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
     if (!g_drawActive) return;
+    if (g_drawLayer) return DeferDraw({DeferredKind::Line, {x1, y1, x2, y2, thickness}, 0, 0, colour});
     SDL_Renderer* r = CanvasRenderer();
     if (!PrepareColour(r, colour)) return;
     if (thickness <= 1) {

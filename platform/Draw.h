@@ -8,3 +8,12 @@ struct SDL_Texture;
 // the draw would change nothing).
 bool PrepareTexture(SDL_Texture* texture, int trans);
 void ResetDrawState();
+
+// The whole drawing state, to be put back later (draw layers).
+struct DrawState {
+    int blendMode, blendParam;
+    int red, green, blue;
+    int filter;
+};
+DrawState CurrentDrawState();
+void RestoreDrawState(const DrawState& state);

@@ -3,6 +3,7 @@
 // kept in a bounded LRU cache, so an unchanged string is not re-rendered every
 // frame.
 #include "platform/Text.h"
+#include "platform/TextMetrics.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -287,6 +288,13 @@ int CreateFontHandle(const char* face, int size, int thickness) {
 void DrawTextWithFont(int x, int y, const char* text, unsigned int colour, int font, unsigned int edgeColour) {
     if (!g_drawActive) return;
     Draw(FindFont(font), x, y, text, colour, edgeColour);
+}
+
+int GetTextWidthWithFont(const char* text, int font) {
+    Font* f = FindFont(font);
+    if (!f || !text || !*text || !OpenFont(*f)) return 0;
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(f->fill, text, &w, &h) == 0 ? w : 0;
 }
 
 void DeleteFontHandle(int font) {

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "player/CBombEffect.h"
 #include "player/CShot.h"
+#include "run/FieldLayers.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
 
@@ -191,6 +192,25 @@ void CMyShip::Draw() {
     if (power >= 400) {
         drawOption(SecondOptionAngle(spread), 36);
         drawOption(-SecondOptionAngle(spread), 36);
+    }
+
+    // The marker and its aura go over bullets, items and effects: it is the
+    // one point the player steers by.
+    DrawLayerScope above(LayerHitMarker);
+    if (Held(BtnSlow)) {
+        // Focus: a small gear turning round the marker while Slow is held, so
+        // the slower, precise movement shows on screen.
+        static ImageSlot& aura = Image("graphic\\system\\gear\\gear120.png");
+        const double turn = static_cast<uint32_t>(frameCount) * 0.05;
+        SetFilterMode(1);
+        SetBlendMode(BlendAdd, 150);
+        SetDrawBrightness(150, 210, 255);
+        DrawImageRotated(sx, sy, 0.42, turn, GetImage(aura), 1);
+        SetBlendMode(BlendAlpha, 90);
+        DrawImageRotated(sx, sy, 0.3, -turn * 1.5, GetImage(aura), 1);
+        SetDrawBrightness(255, 255, 255);
+        SetBlendMode(BlendNone, 255);
+        SetFilterMode(0);
     }
 
     // Hit marker: a white core in a thin dark ring inside a pulsing pale-azure

@@ -41,7 +41,7 @@ bool CBoss1Bullet::Tail(Boss1Contact contact, PhaseId phaseId, double margin) {
         return false;
     }
     if (CurrentGame && CurrentGame->bossPhaseId == phaseId) return !IsOutsideField(margin);
-    new CScoreItem(x, y, 10);   // skipped when the item pool is full
+    new CScoreItem(x, y, kCancelledBulletWorth);   // skipped when the item pool is full
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "enemies/CBossEffect.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
+#include "run/AttackNote.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 
@@ -171,6 +172,7 @@ bool Boss3Eighth::DeathStep() {
     const int64_t bonus = TimeBonus(timeLeft);
     LastPhaseBonus = bonus > 0 ? static_cast<uint32_t>(bonus) : 0;
     CurrentGame->score = AddBonus(CurrentGame->score, bonus);
+    LastAttackNote = {Id(), bonus, BombUsedFlag || MissFlag};   // for the result banner only
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
     CurrentGame->mode = -550;   // the ending conversation

@@ -7,6 +7,7 @@
 #include "bullets/CBBullet5.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
+#include "run/AttackNote.h"
 #include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
@@ -23,8 +24,11 @@ bool Boss3Seventh::Move() {
     Pattern();
     if (timeLeft > 0) return true;
     PlaySe(SePan1);
-    LastPhaseBonus = static_cast<uint32_t>(Boss3Row(Id()).bonus.Amount(0));
-    CurrentGame->score += LastPhaseBonus;
+    const PhaseBonus& bonus = Boss3Row(Id()).bonus;
+    const uint32_t paid = static_cast<uint32_t>(bonus.Amount(0));
+    LastPhaseBonus = paid;
+    CurrentGame->score += paid;
+    LastAttackNote = {Id(), paid, BombUsedFlag || MissFlag};   // for the result banner only
     CreateBoss3Successor(Id(), x, y);
     return false;
 }

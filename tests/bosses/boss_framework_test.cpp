@@ -14,6 +14,7 @@
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"
 #include "player/CBombEffect.h"
+#include "run/AttackNote.h"
 #include "BossFixture.h"
 
 namespace bosses_test {
@@ -59,6 +60,10 @@ TEST_P(PhaseBonusTest, EndingPaysTheBonusOnce) {
 
     EXPECT_EQ(c.expected, game->score - before);
     EXPECT_EQ(c.attack->successorId, game->bossPhaseId);
+    // The result banner's note tells the same bonus, and a forfeit as such.
+    EXPECT_EQ(c.attack->successorId - 1, LastAttackNote.phase);
+    EXPECT_EQ(c.expected, LastAttackNote.bonus);
+    EXPECT_EQ(c.bombed, LastAttackNote.failed);
     ASSERT_NE(nullptr, Boss());
     EXPECT_EQ(1u, Boss()->frame) << "the successor moves in the frame it is made";
     EXPECT_EQ(0, BombUsedFlag) << "every phase starts with the flags clear";

@@ -109,11 +109,11 @@ TEST(HudTimer, TwoOrThreeDigitsOfSecondsByLimit) {
         int x, length;
     };
     const Case cases[] = {
-        {3599, 3600, "59.98", 360, 5},
-        {61, 5999, "01.01", 360, 5},
-        {0, 600, "00.00", 360, 5},
-        {5999, 6000, "099.98", 342, 6},   // a limit of 100 s switches for the whole phase
-        {30, 6000, "000.50", 342, 6},
+        {3599, 3600, "59.98", 352, 5},
+        {61, 5999, "01.01", 352, 5},
+        {0, 600, "00.00", 352, 5},
+        {5999, 6000, "099.98", 334, 6},   // a limit of 100 s switches for the whole phase
+        {30, 6000, "000.50", 334, 6},
     };
     for (const Case& c : cases) {
         char text[32];

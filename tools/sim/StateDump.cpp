@@ -13,6 +13,7 @@
 
 #include "core/CRand.h"
 #include "core/Input.h"
+#include "game/AttackTitles.h"
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
@@ -232,6 +233,8 @@ void WriteSnapshot(std::ostream& out, int64_t frame, const scGame& game) {
         JsonFields f(out);
         LogicFields(game, f);
         OtherFields(game, f);
+        // What the HUD's banner names (not hashed: drawing only).
+        f.Text("attackTitle", AttackTitle(game.bossPhaseId));
     }
     out << "},\"globals\":{";
     {

@@ -1,0 +1,3 @@
+#include "run/AttackNote.h"
+
+AttackNote LastAttackNote;
