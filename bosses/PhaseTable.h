@@ -1,7 +1,8 @@
 // One row of a boss's phase table: the numbers a phase starts with, kept in
-// one table per boss (bosses/bossN/BossNPhases.cpp) that reads next to the
-// fight's design table. A phase constructor looks its row up by id and hands
-// Spec() to BeginPhase; an attack phase pays row.bonus when it ends.
+// one table per boss (bosses/bossN/BossNPhases.cpp) so that a whole fight's
+// hp, time limits and bonuses read in one place. A phase constructor looks its
+// row up by id and hands Spec() to BeginPhase; an attack phase pays row.bonus
+// when it ends.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct PerDifficulty {
 inline constexpr PhaseBonus kNoBonus{0, 0, false};
 
 struct PhaseRow {
-    const char* cls;       // the class, as the design table names it
+    const char* cls;       // the phase class that starts from this row
     PhaseId id;
     PerDifficulty hpMax;
     PerDifficulty hp;      // the starting hp

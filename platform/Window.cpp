@@ -65,8 +65,8 @@ LetterboxRect ComputeLetterbox(int outW, int outH) {
     return {(outW - w) / 2, (outH - h) / 2, w, h};
 }
 
-// The resource number names an icon of the original program; the icon here is
-// drawn in code whatever the number.
+// The icon is painted in code (platform/WindowIcon.cpp); the start-up's
+// resource number has no icon file behind it and selects nothing.
 void SetWindowIcon(int resourceId) { ApplyIcon(); }
 
 void SetWindowTitle(const char* text) {
