@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bosses/PhaseTable.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
@@ -60,14 +61,6 @@ int PracticeFightFromName(const std::string& name) {
     return PracticeNone;
 }
 
-bool IsAttackPhase(int32_t id) {
-    // Attack phases have the even numbers after each boss's entry; boss 1's
-    // exit after its bomb drop is the one even number that is not one.
-    const int32_t r = id % 100;
-    return id > 0 && id < 300 && r >= 2 && r % 2 == 0 && id != kBoss1ENDDropped && id <= kBoss3Eighth &&
-           !(id < 100 && id > kBoss1Forth) && !(id > 100 && id < 200 && id > kBoss2Sixth);
-}
-
 scPractice::scPractice(int f) : fight(f), fightFrame(FightFrame(f)) {
     // The ship of a run from stage 2 once its stage has begun: full power and
     // the stage's extra life.
@@ -97,7 +90,7 @@ void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) 
     if (used > 0) tally.bombs += used;
     if (lost > 0 || used > 0 || BombUsedFlag || MissFlag) spoiled = true;
     if (bossPhaseId != phaseBefore) {
-        if (IsAttackPhase(phaseBefore)) {
+        if (IsAttack(static_cast<PhaseId>(phaseBefore))) {
             tally.attacks += 1;
             if (!spoiled) tally.captured += 1;
         }

@@ -30,9 +30,6 @@ int32_t StartOfPracticeFight(int fight);
 const char* PracticeFightName(int fight);
 int PracticeFightFromName(const std::string& name);
 
-// True for the attack phases, the ones that pay a phase bonus.
-bool IsAttackPhase(int32_t phaseId);
-
 // What the result line shows.
 struct PracticeTally {
     int attacks = 0;    // attack phases that ended

@@ -23,8 +23,8 @@ bool Boss3Seventh::Move() {
     Pattern();
     if (timeLeft > 0) return true;
     PlaySe(SePan1);
-    CurrentGame->score += Boss3Row(Id()).bonus.Amount(0);
-    CreateBoss3Successor(Id(), x, y);
+    CurrentGame->score += Boss3Phase(Id()).Bonus(Difficulty).Amount(0);
+    Boss3NextPhase(Id(), *this);
     return false;
 }
 
