@@ -5,7 +5,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/OptionArg.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"

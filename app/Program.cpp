@@ -1,4 +1,4 @@
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "app/Launch.h"
 #include "app/WindowKeys.h"
 #include "core/Assets.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"

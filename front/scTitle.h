@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 
 enum TitleScreen : int {
     TitleMain = 0,

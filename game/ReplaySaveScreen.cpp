@@ -1,7 +1,7 @@
 // The replay-save screen (mode 5 after a game over, 6 after a clear): the
 // five slots with their dates; fire stores the run in the chosen slot, Esc
 // goes back to the screen it came from.
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"

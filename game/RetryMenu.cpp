@@ -1,7 +1,7 @@
 // The retry menu (mode 7 from the game-over menu, 8 after a lost run's replay
 // was saved): retry the stage the run ended in, or go to the title. Only the
 // menu reached from the game over can go back to it with Esc.
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"

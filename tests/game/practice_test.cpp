@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bosses/PhaseTable.h"
 #include "bosses/boss1/Boss1Phases.h"
 #include "bosses/boss2/Boss2Phases.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"

@@ -1,4 +1,4 @@
-#include "app/Scene.h"
+#include "core/Scene.h"
 
 #include <chrono>
 #include <cstdio>
