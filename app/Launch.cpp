@@ -5,7 +5,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/OptionArg.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"

@@ -1,4 +1,4 @@
-#include "core/Scene.h"
+#include "app/SceneLoop.h"
 #include "app/Launch.h"
 #include "app/WindowKeys.h"
 #include "core/Assets.h"

@@ -1,12 +1,7 @@
 #include "core/Scene.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
-#include "app/ReplayPacer.h"
-#include "app/RunInputFeed.h"
-#include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "platform/Platform.h"
@@ -62,22 +57,6 @@ void CountFrame(Scene& scene) {
     }
 }
 
-namespace {
-// Benchmarks only (VELMORA_PACING_LOG=FILE): the wall clock in microseconds
-// after every presented frame, to measure start-up and frame pacing from
-// outside. Nothing reads it back.
-void LogPacing() {
-    static FILE* log = [] {
-        const char* path = std::getenv("VELMORA_PACING_LOG");
-        return path && *path ? std::fopen(path, "w") : nullptr;
-    }();
-    if (!log) return;
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    std::fflush(log);
-}
-}  // namespace
-
 bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate,
                const std::function<bool()>& beforeUpdate) {
     UpdateInput();
@@ -91,39 +70,4 @@ bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate,
     if (afterUpdate) afterUpdate();
     ClearSePlayed();
     return true;
-}
-
-void RunScene(Scene& scene) {
-    FPS& f = scene.fps;
-    f.windowStart = GetTimeMicros();
-    f.measured = 0;
-    f.framesInWindow = 0;
-    f.remaining = f.last = f.carry = 0;
-    f.phase = 0;
-    ReplayPacer pacer;
-    while (!scene.Finished) {
-        bool shown = true;
-        const bool alive = StepFrame(
-            scene,
-            [&] {
-                SetPresentSkipped(false);
-                if (shown) LogPacing();
-            },
-            [&] {
-                HandleWindowKeys(scene);
-                if (scene.Finished) return false;
-                // A replay watched fast still runs every frame; it only shows fewer.
-                shown = pacer.BeginFrame(scene);
-                SetPresentSkipped(!shown);
-                RunInputFeed::FromEnvironment().Feed(scene);
-                return true;
-            });
-        if (!alive) return;
-        if (scene.Finished) return;
-        CountFrame(scene);
-        const int waits = pacer.WaitsAfterFrame();
-        if (waits == 0) continue;
-        for (int i = 0; i < waits; ++i) f.Wait();
-        f.last = GetTimeMicros();
-    }
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"
 #include "game/ReplayWatch.h"
