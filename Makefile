@@ -1,13 +1,15 @@
 # The two set-up commands of the README:
 #   make play   install what building and playing need, build the game and its assets, start it
 #   make test   the same plus the test tools, then the whole suite through CTest
+#   make check  the same, without the window, install and whole-game tests
+#               (CTest labels window, install, whole)
 #   make install PREFIX=DIR   build only what is installed, then install the game under DIR
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 PREFIX ?= /usr/local
 
-.PHONY: play test install deps deps-test configure build clean
+.PHONY: play test check install deps deps-test configure build clean
 
 deps:
 	@tools/install-deps.sh
@@ -30,6 +32,9 @@ test: deps-test
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^(window|install|whole)$$'
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

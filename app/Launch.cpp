@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/RunInputFeed.h"
-#include "app/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/OptionArg.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene.h"
+#include "app/SceneLoop.h"
 #include "app/Launch.h"
 #include "app/WindowKeys.h"
 #include "core/Assets.h"

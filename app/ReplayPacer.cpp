@@ -1,7 +1,7 @@
 #include "app/ReplayPacer.h"
 
 #include "app/RunInputFeed.h"
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "game/ReplayWatch.h"
 #include "game/scGame.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
 #include "game/scGame.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/FileWrite.h"
 #include "core/Input.h"

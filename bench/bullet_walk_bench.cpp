@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bullets/CBullet.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"

@@ -16,7 +16,7 @@
 #ifndef VELMORA_SOURCE_DIR
 #define VELMORA_SOURCE_DIR "."
 #endif
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "game/scGame.h"

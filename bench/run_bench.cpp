@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bullets/CBullet.h"
 #include "enemies/CItem.h"
 #include "enemies/Effects.h"

@@ -4,13 +4,13 @@
 //
 // A boss keeps its phases' numbers in one table (bosses/PhaseTable.h,
 // bosses/bossN/BossNPhases.cpp) and the order of its fight in one chain
-// function (bosses/bossN/BossNChain.cpp) that creates the successor of a
-// phase; phase files include only their boss's header. A phase class derives
+// function, BossNNextPhase(ended, from) (bosses/bossN/BossNChain.cpp), that
+// creates the successor of a phase; phase files include only their boss's header. A phase class derives
 // from its boss's class (Boss1, Boss2, Boss3), starts with BeginPhase and its
 // table row in its constructor and writes its Move from the building blocks
 // below:
 //   attack:      Tick(); <move and fire>; if (AttackGoesOn(order)) return true;
-//                EndAttack(row.bonus); <chain: successor at (x, y)>; return false;
+//                EndAttack(row.Bonus(Difficulty)); BossNNextPhase(id, *this); return false;
 //   transition:  Tick(); Refill(step); <move>; if (<over>) { <chain>;
 //                return false; } return Stay();
 //   entry:       HoldTimeline() in the constructor; Stay() until it hands over.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Faces.h"
 #include "core/Input.h"

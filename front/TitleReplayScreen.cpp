@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Faces.h"
 #include "core/Input.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 
 class scLoad : public Scene {
 public:

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 
 class scScenario : public Scene {
 public:

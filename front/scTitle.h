@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/PracticeHistory.h"
 
 enum TitleScreen : int {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bosses/CBoss.h"
+#include "bosses/PhaseTable.h"
 #include "core/Assets.h"
 #include "core/Faces.h"
 #include "core/FieldFit.h"
@@ -151,7 +152,7 @@ void DrawBossStaging(const scGame& g) {
     const int32_t id = g.bossPhaseId;
     const BossBill* bill = BillOfPhase(id);
     if (!bill) return;
-    const bool attacking = IsAttackPhase(id);
+    const bool attacking = IsAttack(static_cast<PhaseId>(id));
     const int t = static_cast<int>(boss->frame);
 
     if (g.bossHpMax != -1 && g.bossHp != -1) DrawPips(AttacksLeft(id, Difficulty), attacking, g.drawCount);

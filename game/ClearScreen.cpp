@@ -2,7 +2,7 @@
 // clear bonus is paid and the final score enters the high-score table on the
 // first frame; the menu leads to the replay-save screen (upper item) or back
 // to the title (lower item).
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"

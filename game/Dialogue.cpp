@@ -3,7 +3,7 @@
 // step that is done falls through into the next step in the same frame; a
 // line step shows its line and waits for a fire press, which DialogueFrame
 // reads after drawing.
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bosses/CBoss.h"
 #include "core/Assets.h"
 #include "core/Input.h"

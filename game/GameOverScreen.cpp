@@ -1,7 +1,7 @@
 // The game-over screen (mode 2, or 9 when re-entered without its intro): the
 // final score enters the high-score table on the first frame; the menu leads
 // to the replay-save screen (upper item) or to the retry menu (lower item).
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"

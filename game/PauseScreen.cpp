@@ -3,7 +3,7 @@
 // recorded nor counted on the stage timeline.
 #include <algorithm>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bosses/PhaseTable.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/PracticeHistory.h"
@@ -122,14 +123,6 @@ const char* PracticeBossName(int fight) {
     }
 }
 
-bool IsAttackPhase(int32_t id) {
-    // Attack phases have the even numbers after each boss's entry; boss 1's
-    // exit after its bomb drop is the one even number that is not one.
-    const int32_t r = id % 100;
-    return id > 0 && id < 300 && r >= 2 && r % 2 == 0 && id != kBoss1ENDDropped && id <= kBoss3Eighth &&
-           !(id < 100 && id > kBoss1Forth) && !(id > 100 && id < 200 && id > kBoss2Sixth);
-}
-
 scPractice::scPractice(int f, int a) : fight(f), attack(a), fightFrame(FightFrame(f)) {
     // The ship of a run from stage 2 once its stage has begun: full power and
     // the stage's extra life.
@@ -161,13 +154,13 @@ void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) 
     if (used > 0) tally.bombs += used;
     if (lost > 0 || used > 0 || BombUsedFlag || MissFlag) spoiled = true;
     if (bossPhaseId != phaseBefore) {
-        if (IsAttackPhase(phaseBefore)) {
+        if (IsAttack(static_cast<PhaseId>(phaseBefore))) {
             tally.attacks += 1;
             if (!spoiled) tally.captured += 1;
             KeepAttempt(phaseBefore, !spoiled, LastPhaseBonus);
         }
         spoiled = false;
-    } else if (mode > 0 && IsAttackPhase(bossPhaseId) && !lostInAttack) {
+    } else if (mode > 0 && IsAttack(static_cast<PhaseId>(bossPhaseId)) && !lostInAttack) {
         // The ship was lost during an attack: an attempt without a capture.
         lostInAttack = true;
         tally.attacks += 1;

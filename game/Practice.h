@@ -44,9 +44,6 @@ int AttackNumber(int fight, int32_t phaseId);
 // "Tabby", "Petra", "Petra2" or "Mid-boss".
 const char* PracticeBossName(int fight);
 
-// True for the attack phases, the ones that pay a phase bonus.
-bool IsAttackPhase(int32_t phaseId);
-
 // What the result line shows.
 struct PracticeTally {
     int attacks = 0;    // attack phases that ended

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"

@@ -3,7 +3,7 @@
 // goes back to the screen it came from.
 #include <algorithm>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"

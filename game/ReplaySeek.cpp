@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
+#include "bosses/PhaseTable.h"
 #include "core/Input.h"
 #include "game/HeadlessFrames.h"
 #include "game/PlaybackSource.h"
@@ -55,7 +56,7 @@ void ResetWatchSeek() { Seek = WatchSeek{}; }
 bool scGame::WatchFrame() {
     // Attack starts are noted one frame late: the phase began while the
     // pools moved on the frame before.
-    if (bossPhaseId != Seek.lastPhase && IsAttackPhase(bossPhaseId) && replayFrame >= 0)
+    if (bossPhaseId != Seek.lastPhase && IsAttack(static_cast<PhaseId>(bossPhaseId)) && replayFrame >= 0)
         Seek.attackStarts.insert(replayFrame);
     Seek.lastPhase = bossPhaseId;
     if (Seek.seeking) return false;
@@ -114,7 +115,7 @@ int CarryOutSeek(scGame& game) {
             const int32_t before = game.bossPhaseId;
             quiet.Step(game);
             ++played;
-            if (Seek.nextAttack && game.bossPhaseId != before && IsAttackPhase(game.bossPhaseId)) break;
+            if (Seek.nextAttack && game.bossPhaseId != before && IsAttack(static_cast<PhaseId>(game.bossPhaseId))) break;
         }
     }
     Seek.seeking = false;

@@ -3,7 +3,7 @@
 // menu reached from the game over can go back to it with Esc.
 #include <algorithm>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"

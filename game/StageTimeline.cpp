@@ -1,5 +1,5 @@
 // The rule engine of the stage scripts and the scene's two entry points.
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "enemies/Effects.h"
 #include "game/StageScript.h"

@@ -1,7 +1,7 @@
 // One run of the game: the run record, the seven pools and the frame order.
 #pragma once
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "run/GameState.h"
 
 // The scene of a run. Its record (GameState) is what objects see through

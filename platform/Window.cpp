@@ -87,8 +87,8 @@ void SetPictureScaling(int mode) {
     ApplyWindowSize();
 }
 
-// The resource number names an icon of the original program; the icon here is
-// drawn in code whatever the number.
+// The icon is painted in code (platform/WindowIcon.cpp); the start-up's
+// resource number has no icon file behind it and selects nothing.
 void SetWindowIcon(int resourceId) { ApplyIcon(); }
 
 void SetWindowTitle(const char* text) {

@@ -13,8 +13,8 @@ extern TaskList* ItemPool;
 extern TaskList* BossPool;
 
 // Slot sizes in bytes. They only bound object sizes (capacities are what the
-// game's behaviour depends on); they are larger than the original figures
-// because pointers here are 64-bit. Every pooled class checks at compile time,
+// game's behaviour depends on); each is the largest class of its family
+// rounded up, with room for 64-bit pointers. Every pooled class checks at compile time,
 // beside its definition, that it fits its family's slot.
 inline constexpr int kShipSlot = 1760;
 inline constexpr int kShotSlot = 176;

@@ -47,7 +47,7 @@ Boss1::Boss1(double x0, double y0, PhaseId id) : CBoss(x0, y0) { BeginPhase(kNam
 
 const PhaseRow& Boss1::TableRow() const { return Boss1Phase(phase); }
 
-void Boss1::HandOver() const { Boss1Successor(phase, x, y); }
+void Boss1::HandOver() const { Boss1NextPhase(phase, *this); }
 
 bool Boss1::HitTest(const CMover* other) const {
     if (!other || pose < 0 || pose > 5) return false;

@@ -1,5 +1,6 @@
 #include "bosses/boss1/Boss1Chain.h"
 
+#include "bosses/boss1/Boss1.h"
 #include "bosses/boss1/Boss1EntryExit.h"
 #include "bosses/boss1/Boss1First.h"
 #include "bosses/boss1/Boss1Forth.h"
@@ -8,8 +9,9 @@
 #include "bosses/boss1/Boss1Transitions.h"
 #include "run/GameState.h"
 
-void Boss1Successor(PhaseId finished, double x, double y) {
-    switch (finished) {
+void Boss1NextPhase(PhaseId ended, const Boss1& from) {
+    const double x = from.x, y = from.y;
+    switch (ended) {
         case kBoss1Start: new Boss1First(x, y); break;
         case kBoss1First: new Boss1FirstToSecond(x, y); break;
         case kBoss1FirstToSecond: new Boss1Second(x, y); break;

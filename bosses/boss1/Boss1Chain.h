@@ -3,7 +3,9 @@
 
 #include "run/PhaseIds.h"
 
-// Creates the phase that follows `finished` at (x, y): entry, three attacks
-// with their transitions, on H and EX a fourth, then the exit, after which
-// nothing follows. A full boss pool creates nothing.
-void Boss1Successor(PhaseId finished, double x, double y);
+class Boss1;
+
+// Creates the phase that follows `ended` where `from` stands: entry, three
+// attacks with their transitions, on H and EX a fourth, then the exit, after
+// which nothing follows. A full boss pool creates nothing.
+void Boss1NextPhase(PhaseId ended, const Boss1& from);

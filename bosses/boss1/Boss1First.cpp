@@ -46,7 +46,7 @@ bool Boss1First::Move() {
     Fire(c);
     Manoeuvre(c);
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(TableRow().bonus);
+    EndAttack(TableRow().Bonus(Difficulty));
     HandOver();
     return false;
 }

@@ -100,7 +100,7 @@ bool Boss1Forth::Move() {
         DashFrame();
     }
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(TableRow().bonus);
+    EndAttack(TableRow().Bonus(Difficulty));
     HandOver();
     return false;
 }

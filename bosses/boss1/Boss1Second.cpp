@@ -64,7 +64,7 @@ bool Boss1Second::Move() {
     Manoeuvre(c);
     Fire(c);
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(TableRow().bonus);
+    EndAttack(TableRow().Bonus(Difficulty));
     HandOver();
     return false;
 }

@@ -49,7 +49,7 @@ bool Boss1Third::Move() {
     }
     if (frame % 120 == 0) Row();
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(TableRow().bonus);
+    EndAttack(TableRow().Bonus(Difficulty));
     HandOver();
     return false;
 }

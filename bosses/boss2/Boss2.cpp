@@ -21,7 +21,7 @@ bool Within(const CMover* other, double cx, double cy, double reach) {
 }  // namespace
 
 Boss2::Boss2(double x0, double y0, PhaseId id) : CBoss(x0, y0) {
-    BeginPhase(kName, Boss2Phase(id, Difficulty).Spec(Difficulty));
+    BeginPhase(kName, Boss2Phase(id).Spec(Difficulty));
     OptionsOnBoss();
 }
 

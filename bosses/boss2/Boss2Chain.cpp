@@ -11,7 +11,7 @@
 #include "bosses/boss2/Boss2Transitions.h"
 #include "run/GameState.h"
 
-void NextBoss2Phase(PhaseId ended, const Boss2& from) {
+void Boss2NextPhase(PhaseId ended, const Boss2& from) {
     const double x = from.x, y = from.y;
     switch (ended) {
         case kBoss2Start: new Boss2First(from, x, 180); break;

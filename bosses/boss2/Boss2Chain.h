@@ -6,6 +6,7 @@
 
 class Boss2;
 
-// Creates the successor of phase `ended` (which has just ended) from the
-// boss pool; nothing follows the exit.
-void NextBoss2Phase(PhaseId ended, const Boss2& from);
+// Creates the successor of phase `ended` (which has just ended) where `from`
+// stands, handing over the options where the fight keeps them; nothing
+// follows the exit. A full boss pool creates nothing.
+void Boss2NextPhase(PhaseId ended, const Boss2& from);

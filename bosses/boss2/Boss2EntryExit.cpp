@@ -24,7 +24,7 @@ bool Boss2Start::Move() {
     y += 1;
     if (y >= kFightY) {
         y = kFightY;
-        NextBoss2Phase(kBoss2Start, *this);
+        Boss2NextPhase(kBoss2Start, *this);
         return false;
     }
     return Stay();

@@ -71,8 +71,8 @@ bool Boss2Fifth::Move() {
         Volleys();
     }
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
-    EndAttack(Boss2Phase(kBoss2Fifth, Difficulty).bonus);
-    NextBoss2Phase(kBoss2Fifth, *this);
+    EndAttack(Boss2Phase(kBoss2Fifth).Bonus(Difficulty));
+    Boss2NextPhase(kBoss2Fifth, *this);
     return false;
 }
 

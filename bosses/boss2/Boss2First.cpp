@@ -96,8 +96,8 @@ bool Boss2First::Move() {
     Stream();
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
     for (Boss2Option& o : option) o.speed = kLeaveSpeed[Level()];
-    EndAttack(Boss2Phase(kBoss2First, Difficulty).bonus);
-    NextBoss2Phase(kBoss2First, *this);
+    EndAttack(Boss2Phase(kBoss2First).Bonus(Difficulty));
+    Boss2NextPhase(kBoss2First, *this);
     return false;
 }
 

@@ -69,8 +69,8 @@ bool Boss2Forth::Move() {
         Throw(5, 1);
     }
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
-    EndAttack(Boss2Phase(kBoss2Forth, Difficulty).bonus);
-    NextBoss2Phase(kBoss2Forth, *this);
+    EndAttack(Boss2Phase(kBoss2Forth).Bonus(Difficulty));
+    Boss2NextPhase(kBoss2Forth, *this);
     return false;
 }
 

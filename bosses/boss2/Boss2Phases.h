@@ -2,10 +2,11 @@
 // bonus each attack pays.
 #pragma once
 
+#include <span>
+
 #include "bosses/PhaseTable.h"
 
-extern const PhaseRow kBoss2Phases[17];
-
-// The row of phase `id`; the third and sixth attacks have one row per
-// difficulty (N, H, EX in that order).
-const PhaseRow& Boss2Phase(PhaseId id, int difficulty);
+// The row of one of boss 2's phases (ids kBoss2Start .. kBoss2END).
+const PhaseRow& Boss2Phase(PhaseId id);
+// Every row, in the order of the fight.
+std::span<const PhaseRow> Boss2Phases();

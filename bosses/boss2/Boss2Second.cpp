@@ -92,8 +92,8 @@ bool Boss2Second::Move() {
     Orbs();
     Bursts();
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
-    EndAttack(Boss2Phase(kBoss2Second, Difficulty).bonus);
-    NextBoss2Phase(kBoss2Second, *this);
+    EndAttack(Boss2Phase(kBoss2Second).Bonus(Difficulty));
+    Boss2NextPhase(kBoss2Second, *this);
     return false;
 }
 

@@ -71,8 +71,8 @@ bool Boss2Sixth::Play(int level) {
     }
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
     // Paid whatever happened, also when the time ran out.
-    EndAttack(Boss2Phase(kBoss2Sixth, level).bonus);
-    NextBoss2Phase(kBoss2Sixth, *this);
+    EndAttack(Boss2Phase(kBoss2Sixth).Bonus(level));
+    Boss2NextPhase(kBoss2Sixth, *this);
     return false;
 }
 

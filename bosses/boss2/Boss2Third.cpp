@@ -128,8 +128,8 @@ bool Boss2Third::Play(int level) {
     Volleys(level);
     if (AttackGoesOn(AttackOrder::TestThenCollide)) return true;
     // Paid whatever happened during the attack.
-    EndAttack(Boss2Phase(kBoss2Third, level).bonus);
-    NextBoss2Phase(kBoss2Third, *this);
+    EndAttack(Boss2Phase(kBoss2Third).Bonus(level));
+    Boss2NextPhase(kBoss2Third, *this);
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include "bosses/boss2/Boss2Chain.h"
 
-void Boss2Transition::NextPhase(PhaseId id) { NextBoss2Phase(id, *this); }
+void Boss2Transition::NextPhase(PhaseId id) { Boss2NextPhase(id, *this); }
 
 void Boss2Transition::DashCycle(uint32_t at, double D, double K) {
     const uint32_t r = frame % 150;

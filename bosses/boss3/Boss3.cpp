@@ -26,7 +26,7 @@ ImageSlot& BodyImage(bool blinking) {
 
 Boss3::Boss3(double x0, double y0, PhaseId id) : CBoss(x0, y0) {
     radius = 25.0;
-    BeginPhase(kName, Boss3Spec(id));
+    BeginPhase(kName, Boss3Phase(id).Spec(Difficulty));
 }
 
 bool Boss3::HitTest(const CMover* other) const {
@@ -36,7 +36,7 @@ bool Boss3::HitTest(const CMover* other) const {
 }
 
 bool Boss3::ShotHits(const CMover* shot) const {
-    const bool opened = CurrentGame && CurrentGame->bossPhaseId % 2 == 0 && frame > 45;
+    const bool opened = CurrentGame && IsAttack(static_cast<PhaseId>(CurrentGame->bossPhaseId)) && frame > 45;
     const double m = shot->radius + (opened ? 50 : 25);
     const double dx = shot->x - x, dy = shot->y - y;
     if (!(m * m > dx * dx + dy * dy)) return false;
@@ -102,8 +102,8 @@ void Boss3Attack::Collide() {
 
 bool Boss3Attack::GoOnOrEnd() {
     if (AttackGoesOn(AttackOrder::CollideThenTest)) return true;
-    EndAttack(Boss3Row(Id()).bonus, false);
-    CreateBoss3Successor(Id(), x, y);
+    EndAttack(Boss3Phase(Id()).Bonus(Difficulty), false);
+    Boss3NextPhase(Id(), *this);
     new CBossEffect(3, static_cast<int>(frame), x, y);
     return false;
 }

@@ -34,26 +34,25 @@ PhaseId Boss3SuccessorOf(PhaseId current) {
     }
 }
 
-bool CreateBoss3Successor(PhaseId current, double x, double y) {
-    CBoss* next = nullptr;
-    switch (Boss3SuccessorOf(current)) {
-        case kBoss3First: next = new Boss3First(x, y); break;
-        case kBoss3FirstToSecond: next = new Boss3FirstToSecond(x, y); break;
-        case kBoss3Second: next = new Boss3Second(x, y); break;
-        case kBoss3SecondToThird: next = new Boss3SecondToThird(x, y); break;
-        case kBoss3Third: next = new Boss3Third(x, y); break;
-        case kBoss3ThirdToForth: next = new Boss3ThirdToForth(x, y); break;
-        case kBoss3Forth: next = new Boss3Forth(x, y); break;
-        case kBoss3ForthToFifth: next = new Boss3ForthToFifth(x, y); break;
-        case kBoss3Fifth: next = new Boss3Fifth(x, y); break;
-        case kBoss3FifthToSixth: next = new Boss3FifthToSixth(x, y); break;
-        case kBoss3Sixth: next = new Boss3Sixth(x, y); break;
-        case kBoss3SixthToSeventh: next = new Boss3SixthToSeventh(x, y); break;
-        case kBoss3Seventh: next = new Boss3Seventh(x, y); break;
-        case kBoss3SeventhToEighth: next = new Boss3SeventhToEighth(x, y); break;
-        case kBoss3Eighth: next = new Boss3Eighth(x, y); break;
-        case kBoss3End: next = new Boss3End(); break;
-        default: break;
+void Boss3NextPhase(PhaseId ended, const Boss3& from) {
+    const double x = from.x, y = from.y;
+    switch (Boss3SuccessorOf(ended)) {
+        case kBoss3First: new Boss3First(x, y); break;
+        case kBoss3FirstToSecond: new Boss3FirstToSecond(x, y); break;
+        case kBoss3Second: new Boss3Second(x, y); break;
+        case kBoss3SecondToThird: new Boss3SecondToThird(x, y); break;
+        case kBoss3Third: new Boss3Third(x, y); break;
+        case kBoss3ThirdToForth: new Boss3ThirdToForth(x, y); break;
+        case kBoss3Forth: new Boss3Forth(x, y); break;
+        case kBoss3ForthToFifth: new Boss3ForthToFifth(x, y); break;
+        case kBoss3Fifth: new Boss3Fifth(x, y); break;
+        case kBoss3FifthToSixth: new Boss3FifthToSixth(x, y); break;
+        case kBoss3Sixth: new Boss3Sixth(x, y); break;
+        case kBoss3SixthToSeventh: new Boss3SixthToSeventh(x, y); break;
+        case kBoss3Seventh: new Boss3Seventh(x, y); break;
+        case kBoss3SeventhToEighth: new Boss3SeventhToEighth(x, y); break;
+        case kBoss3Eighth: new Boss3Eighth(x, y); break;
+        case kBoss3End: new Boss3End(); break;
+        default: break;   // the exit: the fight is over
     }
-    return next != nullptr;
 }

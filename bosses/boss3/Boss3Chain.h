@@ -8,6 +8,8 @@
 // the exit).
 PhaseId Boss3SuccessorOf(PhaseId current);
 
-// Creates that successor at (x, y); false when there is none or the boss pool
-// is full.
-bool CreateBoss3Successor(PhaseId current, double x, double y);
+class Boss3;
+
+// Creates the successor of `ended` where `from` stands; nothing follows the
+// exit. A full boss pool creates nothing.
+void Boss3NextPhase(PhaseId ended, const Boss3& from);

@@ -176,7 +176,7 @@ bool Boss3Eighth::DeathStep() {
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
     CurrentGame->mode = -550;   // the ending conversation
-    CreateBoss3Successor(Id(), x, y);
+    Boss3NextPhase(Id(), *this);
     return false;
 }
 

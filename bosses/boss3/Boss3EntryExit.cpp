@@ -22,7 +22,7 @@ bool Boss3Start::Move() {
     y += 1;
     if (y < kFightY) return Stay();
     y = kFightY;
-    CreateBoss3Successor(Id(), x, y);
+    Boss3NextPhase(Id(), *this);
     return false;
 }
 

@@ -1,10 +1,11 @@
 // The numbers of every phase of the last fight, one row per phase.
 #pragma once
 
+#include <span>
+
 #include "bosses/PhaseTable.h"
 
-extern const PhaseRow kBoss3Phases[17];
-
-// The row of a boss-3 phase and its numbers on the current difficulty.
-const PhaseRow& Boss3Row(PhaseId id);
-PhaseSpec Boss3Spec(PhaseId id);
+// The row of one of boss 3's phases (ids kBoss3Start .. kBoss3End).
+const PhaseRow& Boss3Phase(PhaseId id);
+// Every row, in the order of the fight.
+std::span<const PhaseRow> Boss3Phases();

@@ -24,12 +24,11 @@ bool Boss3Seventh::Move() {
     Pattern();
     if (timeLeft > 0) return true;
     PlaySe(SePan1);
-    const PhaseBonus& bonus = Boss3Row(Id()).bonus;
-    const uint32_t paid = static_cast<uint32_t>(bonus.Amount(0));
+    const uint32_t paid = static_cast<uint32_t>(Boss3Phase(Id()).Bonus(Difficulty).Amount(0));
     LastPhaseBonus = paid;
     CurrentGame->score += paid;
     LastAttackNote = {Id(), paid, BombUsedFlag || MissFlag};   // for the result banner only
-    CreateBoss3Successor(Id(), x, y);
+    Boss3NextPhase(Id(), *this);
     return false;
 }
 

@@ -31,7 +31,7 @@ bool Boss3Transition::Move() {
     Extras();
     // The table's hand-over frame holds, whatever the time limit says.
     if (frame < walk_.endsAt) return Stay();
-    CreateBoss3Successor(Id(), x, y);
+    Boss3NextPhase(Id(), *this);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 

@@ -2,7 +2,7 @@
 // share: input, window messages, Update, then the sound marks cleared.
 #include <gtest/gtest.h>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "platform/TestHooks.h"

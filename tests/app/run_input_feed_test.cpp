@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/RunInputFeed.h"
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "game/PlaybackSource.h"

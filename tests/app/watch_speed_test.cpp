@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"
 #include "game/ReplayWatch.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Launch.h"
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "app/WindowKeys.h"
 #include "core/Input.h"
 #include "core/Save.h"

@@ -2,7 +2,7 @@
 // bullets itself.
 #pragma once
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bosses/CBoss.h"
 #include "core/Task.h"
 #include "game/scGame.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bosses/boss2/Boss2Sixth.h"
 #include "core/CRand.h"
 #include "core/Input.h"

@@ -2,10 +2,10 @@
 #   platform < core < run < entities (player, enemies, bullets, bosses)
 #   < game < front < app
 # A file may include its own floor and the floors below it, never one above:
-# entities read the run through run/GameState.h, not through the scene. The
-# one exception is the scene base, app/Scene.h, which the scenes in game/ and
-# front/ derive from. Besides: only platform/ includes SDL, and no game code
-# includes the test hooks (platform/TestHooks.h).
+# entities read the run through run/GameState.h, not through the scene, and
+# the scenes derive from a base below them (core/Scene.h); there is no
+# exception. Besides: only platform/ includes SDL, and no game code includes
+# the test hooks (platform/TestHooks.h).
 #
 #   cmake -DSOURCE_DIR=<tree> -P FloorCheck.cmake
 # prints every offending include and fails if there is one.
@@ -44,9 +44,6 @@ foreach(floor ${floors})
       if(target STREQUAL "platform/TestHooks.h" AND NOT floor STREQUAL "platform")
         list(APPEND faults "${src}: includes ${target} (test hooks are for tests, benchmarks and the runner)")
       elseif(level_${top} GREATER level_${floor})
-        if(target STREQUAL "app/Scene.h" AND (floor STREQUAL "game" OR floor STREQUAL "front"))
-          continue()
-        endif()
         list(APPEND faults "${src}: includes ${target}, a floor above ${floor}/")
       endif()
     endforeach()

@@ -9,7 +9,9 @@ set(check ${CMAKE_CURRENT_LIST_DIR}/FloorCheck.cmake)
 #   file                     include                    expected
 set(cases
   "enemies/A.cpp           | \"game/scGame.h\"         | refused"
-  "bosses/boss9/A.cpp      | \"app/Scene.h\"           | refused"
+  "bosses/boss9/A.cpp      | \"app/SceneLoop.h\"       | refused"
+  "game/A.cpp              | \"app/SceneLoop.h\"       | refused"
+  "front/A.h               | \"app/SceneLoop.h\"       | refused"
   "bullets/A.h             | \"front/scTitle.h\"       | refused"
   "player/A.cpp            | \"game/Hud.h\"            | refused"
   "core/A.h                | \"run/GameState.h\"       | refused"
@@ -21,7 +23,7 @@ set(cases
   "tests/x/A_test.cpp      | \"SDL_image.h\"           | refused"
   "enemies/A.cpp           | \"run/GameState.h\"       | passed"
   "bosses/boss9/A.cpp      | \"enemies/CItem.h\"       | passed"
-  "game/A.cpp              | \"app/Scene.h\"           | passed"
+  "game/A.cpp              | \"core/Scene.h\"          | passed"
   "front/A.cpp             | \"game/scGame.h\"         | passed"
   "app/A.cpp               | \"front/scTitle.h\"       | passed"
   "tests/x/A_test.cpp      | \"platform/TestHooks.h\"  | passed"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <set>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"

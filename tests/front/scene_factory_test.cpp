@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/SceneLoop.h"
 #include "SceneDriver.h"
 #include "front/scLoad.h"
 #include "front/scScenario.h"

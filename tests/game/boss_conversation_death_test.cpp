@@ -4,7 +4,7 @@
 // ship (a run that could not end, or a clear with -1 lives).
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "game/Dialogue.h"
 #include "run/Pools.h"
 #include "game/scGame.h"

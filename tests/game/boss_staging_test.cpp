@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "bosses/PhaseTable.h"
 #include "game/AttackTitles.h"
 #include "game/BossStaging.h"
 #include "game/Practice.h"
@@ -18,7 +19,7 @@ TEST(AttackTitles, EveryAttackHasItsOwnTitleAndNothingElseHasOne) {
                             (id >= kBoss2First && id <= kBoss2Sixth && id % 2 == 0) ||
                             (id >= kBoss3First && id <= kBoss3Eighth && id % 2 == 0);
         EXPECT_EQ(attack, !title.empty()) << "phase " << id;
-        EXPECT_EQ(attack, IsAttackPhase(id)) << "phase " << id;
+        EXPECT_EQ(attack, IsAttack(static_cast<PhaseId>(id))) << "phase " << id;
         // A title goes into the runner's JSON as it is.
         EXPECT_EQ(std::string::npos, title.find_first_of("\"\\")) << title;
         if (attack) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
 #include "game/EndScreens.h"

@@ -2,7 +2,7 @@
 // high-score entry with its save, and the menu's timings and paths.
 #include <gtest/gtest.h>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Input.h"
 #include "game/EndScreens.h"
 #include "game/HighScores.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/Save.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/PracticeHistory.h"

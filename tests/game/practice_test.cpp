@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+#include <span>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
+#include "bosses/PhaseTable.h"
+#include "bosses/boss1/Boss1Phases.h"
+#include "bosses/boss2/Boss2Phases.h"
+#include "bosses/boss3/Boss3Phases.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
 #include "core/Save.h"
@@ -117,11 +122,28 @@ TEST_F(PracticeRun, FireOnTheResultScreenAndRetryFromPauseStayPractice) {
 }
 
 TEST(PracticeTally, AttackPhasesAreTheOnesThatPayABonus) {
-    for (int32_t id : {kBoss1First, kBoss1Forth, kBoss2First, kBoss2Third, kBoss2Sixth, kBoss3First, kBoss3Eighth})
-        EXPECT_TRUE(IsAttackPhase(id)) << id;
-    for (int32_t id : {kNoPhase, kBoss1Start, kBoss1FirstToSecond, kBoss1END, kBoss1ENDDropped, kBoss2Start,
+    for (PhaseId id : {kBoss1First, kBoss1Forth, kBoss2First, kBoss2Third, kBoss2Sixth, kBoss3First, kBoss3Eighth})
+        EXPECT_TRUE(IsAttack(id)) << id;
+    for (PhaseId id : {kNoPhase, kBoss1Start, kBoss1FirstToSecond, kBoss1END, kBoss1ENDDropped, kBoss2Start,
                        kBoss2FifthToSixth, kBoss2END, kBoss3Start, kBoss3SeventhToEighth, kBoss3End})
-        EXPECT_FALSE(IsAttackPhase(id)) << id;
+        EXPECT_FALSE(IsAttack(id)) << id;
+}
+
+// The tables are the one answer to "is this an attack": every attack row pays
+// on every difficulty, and (as boss 3's bullets and body still tell an attack
+// by it) every attack has an even id and every other row an odd one.
+TEST(PracticeTally, EveryTableRowsKindAgreesWithItsBonusAndItsId) {
+    for (std::span<const PhaseRow> table : {Boss1Phases(), Boss2Phases(), Boss3Phases()}) {
+        for (const PhaseRow& row : table) {
+            const bool attack = row.kind == PhaseKind::Attack;
+            EXPECT_EQ(attack, IsAttack(row.id)) << row.cls;
+            EXPECT_EQ(attack, row.id % 2 == 0) << row.cls;
+            for (int d = 0; d < 3; ++d) {
+                const PhaseBonus& b = row.Bonus(d);
+                EXPECT_EQ(attack, b.perFrame != 0 || b.base != 0) << row.cls << " on difficulty " << d;
+            }
+        }
+    }
 }
 
 }  // namespace

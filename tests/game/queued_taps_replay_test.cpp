@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "game/scGame.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Input.h"
 #include "core/Save.h"
 #include "game/EndScreens.h"

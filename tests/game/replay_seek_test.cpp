@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
+#include "bosses/PhaseTable.h"
 #include "core/Input.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"
@@ -114,12 +115,12 @@ TEST_F(ReplaySeekTest, PauseHoldsTheStateAndAFrameStepsOn) {
 TEST_F(ReplaySeekTest, AttackJumpsFindEachAttackStartAndComeBackToIt) {
     Watch();
     KeyFrame(kPageDown);
-    ASSERT_TRUE(IsAttackPhase(game->bossPhaseId)) << game->bossPhaseId;
+    ASSERT_TRUE(IsAttack(static_cast<PhaseId>(game->bossPhaseId))) << game->bossPhaseId;
     const int32_t first = game->replayFrame;
     const int32_t firstPhase = game->bossPhaseId;
     const uint64_t atFirst = StateHash(*game);
     KeyFrame(kPageDown);
-    ASSERT_TRUE(IsAttackPhase(game->bossPhaseId));
+    ASSERT_TRUE(IsAttack(static_cast<PhaseId>(game->bossPhaseId)));
     EXPECT_NE(game->bossPhaseId, firstPhase);
     const int32_t second = game->replayFrame;
     EXPECT_GT(second, first);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "game/scGame.h"

@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/Save.h"

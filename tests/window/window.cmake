@@ -11,13 +11,13 @@ if(X11_FOUND)
   add_test(NAME window.RealGameUnderXvfb
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(window.RealGameUnderXvfb PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 1800 RUN_SERIAL TRUE)
+    SKIP_RETURN_CODE 77 TIMEOUT 1800 RUN_SERIAL TRUE LABELS window)
 endif()
 
 # No display to reach: a message and a non-zero exit, never an invisible game.
 add_test(NAME window.NoDisplayFailsLoudly
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(window.NoDisplayFailsLoudly PROPERTIES TIMEOUT 120)
+set_tests_properties(window.NoDisplayFailsLoudly PROPERTIES TIMEOUT 120 LABELS window)
 
 # A whole run to the clear screen in the real window, fed the N clear golden's
 # words (tests/window/clear_test.sh): the score table, the replay saved after
@@ -26,5 +26,5 @@ if(X11_FOUND)
   add_test(NAME window.ClearInTheRealWindow
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/clear_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(window.ClearInTheRealWindow PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 3000 RUN_SERIAL TRUE)
+    SKIP_RETURN_CODE 77 TIMEOUT 3000 RUN_SERIAL TRUE LABELS window)
 endif()

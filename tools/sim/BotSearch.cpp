@@ -32,7 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"

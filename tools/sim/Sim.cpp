@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"

@@ -2,7 +2,7 @@
 // logo through the story and the title to whatever the input script picks.
 #include <cstdint>
 
-#include "app/Scene.h"
+#include "app/SceneLoop.h"
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"

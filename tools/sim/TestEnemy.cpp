@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Scene.h"
+#include "core/Scene.h"
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
 #include "core/Assets.h"

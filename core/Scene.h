@@ -1,4 +1,6 @@
-// Scenes, the scene runner and frame pacing.
+// The scene base: what every scene derives from, the choice of the next
+// scene and the one frame step. The window's loop, the scene factory and the
+// start-up are in app/SceneLoop.h.
 #pragma once
 
 #include <cstdint>
@@ -59,14 +61,3 @@ bool StepFrame(Scene& scene, const std::function<void()>& afterUpdate = {},
                const std::function<bool()>& beforeUpdate = {});
 // One frame of the runner's bookkeeping after Update (the frame-rate window).
 void CountFrame(Scene& scene);
-// Runs the scene until it sets Finished.
-void RunScene(Scene& scene);
-// Creates the scene for a state number (nullptr: the state ends the program).
-// May change NextScene (state 6 becomes 3).
-Scene* CreateScene(int state);
-// The scene loop, from the logo to the end of the program.
-void RunSceneLoop();
-// The whole program: start-up, scene loop, shutdown. Returns the exit code.
-int RunProgram();
-// -1: the saved screen mode; 0 windowed, 1 full screen for this start only.
-extern int ScreenChoice;
