@@ -3,6 +3,7 @@
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "front/scLoad.h"
@@ -79,6 +80,8 @@ int RunProgram() {
     SetFontSize(16);
     LoadCounter = 0;
     UpdateInput();
+    // Every start meets other aims and spreads: the replays keep the seeds.
+    UseFreshSeeds();
     LoadSoundEffects();
     LoadMusic();
     RunSceneLoop();

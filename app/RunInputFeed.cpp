@@ -7,6 +7,7 @@
 #include "app/Scene.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
+#include "core/ReplaySeeds.h"
 #include "game/scGame.h"
 
 RunInputFeed& RunInputFeed::FromEnvironment() {
@@ -19,7 +20,7 @@ RunInputFeed& RunInputFeed::FromEnvironment() {
             std::fprintf(stderr, "velmora: VELMORA_RUN_INPUT: %s\n", error.c_str());
             return RunInputFeed({});
         }
-        return RunInputFeed(file.record.inputs);
+        return RunInputFeed(file.record.inputs, file.record.seeds);
     }();
     return feed;
 }
@@ -37,6 +38,7 @@ bool RunInputFeed::Feed(const Scene& scene) {
     // are seen as they were recorded; the run's first frame sees none before.
     InjectRecordedWord(previous_);
     InjectRecordedWord(words_[next_]);
+    if (next_ < seeds_.size()) FeedNextSeed(seeds_[next_]);
     previous_ = words_[next_];
     next_ += 1;
     return true;

@@ -2,6 +2,7 @@
 // slot, play or verify a file, and record a practice fight into one.
 #include <algorithm>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "tools/sim/Sim.h"
+#include "tools/sim/SimFrames.h"
 #include "tools/sim/SimSave.h"
 
 namespace {
@@ -84,6 +86,24 @@ bool SaveAndSlot(std::vector<std::string>& args, std::string& save, int& slot, s
     return true;
 }
 
+int PlayFile(const SimOptions& o, const ReplayFile& file, std::ostream& out, std::ostream& err, SimResult* result,
+             uint32_t* lastScore);
+
+// Plays `file` back without a word and keeps its final state hash in it.
+bool FinalHashOf(ReplayFile& file, std::ostream& err) {
+    SimOptions o;
+    o.wantFinalHash = true;
+    SimResult r;
+    std::ostringstream quiet;
+    if (PlayFile(o, file, quiet, err, &r, nullptr) != 0 || !r.hasFinalHash) {
+        err << "velmora-sim: the replay could not be played to its end\n";
+        return false;
+    }
+    file.hasFinalHash = true;
+    file.finalHash = r.finalHash;
+    return true;
+}
+
 int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     std::string save, path, error;
     int slot = 0;
@@ -102,7 +122,11 @@ int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) 
         err << "velmora-sim: slot " << slot << " of '" << save << "' has no difficulty a replay file can name\n";
         return 2;
     }
-    if (!WriteReplayFile(path, ReplayFileFromSlot(s), error)) {
+    // A slot keeps no state hash: the file gets the one its playback ends
+    // with, so a later build that plays it otherwise is caught.
+    ReplayFile file = ReplayFileFromSlot(s);
+    if (!FinalHashOf(file, err)) return 2;
+    if (!WriteReplayFile(path, file, error)) {
         err << "velmora-sim: " << error << '\n';
         return 2;
     }
@@ -184,16 +208,21 @@ int PlayOrVerify(const std::string& command, std::vector<std::string> args, std:
 
     SimResult r;
     uint32_t score = 0;
+    o.wantFinalHash = file.hasFinalHash;
     if (int rc = PlayFile(o, file, out, err, &r, &score); rc != 0) return rc;
     const int64_t recorded = static_cast<int64_t>(file.record.inputs.size());
     const bool reachedEnd = r.finished && r.replayFrame >= recorded;
     // A run's recorded score is the one its end-of-run screen made; a
     // practice keeps the score as it stood when the fight ended.
     const uint32_t reached = file.IsPractice() ? score : r.finalScore;
-    const bool ok = reachedEnd && reached == file.record.score;
+    // A file of version 1 carries no hash: the score alone decides.
+    const bool sameEnd = !file.hasFinalHash || (r.hasFinalHash && r.finalHash == file.finalHash);
+    const bool ok = reachedEnd && reached == file.record.score && sameEnd;
     out << "{\"type\":\"verify\",\"ok\":" << (ok ? "true" : "false") << ",\"frame\":" << r.framesRun
-        << ",\"recordedFrames\":" << recorded << ",\"score\":" << reached << ",\"recordedScore\":" << file.record.score
-        << "}\n";
+        << ",\"recordedFrames\":" << recorded << ",\"score\":" << reached << ",\"recordedScore\":" << file.record.score;
+    if (file.hasFinalHash)
+        out << ",\"hash\":\"" << HexHash(r.finalHash) << "\",\"recordedHash\":\"" << HexHash(file.finalHash) << '"';
+    out << "}\n";
     return ok ? 0 : 1;
 }
 
@@ -208,6 +237,7 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
     SimOptions o;
     if (!ParseRest("run", {}, args, o, error)) return Usage(err, error);
     o.practice = fight;
+    o.wantFinalHash = true;
     SimResult r;
     uint32_t score = 0;
     o.afterFrame = [&](int64_t, scGame& game) { score = game.score; };
@@ -220,7 +250,9 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
         err << "velmora-sim: the practice played no frame\n";
         return 2;
     }
-    const ReplayFile file = PracticeReplay(fight, o.difficulty, score, r.inputLog, r.seedLog);
+    ReplayFile file = PracticeReplay(fight, o.difficulty, score, r.inputLog, r.seedLog);
+    file.hasFinalHash = r.hasFinalHash;
+    file.finalHash = r.finalHash;
     if (!WriteReplayFile(path, file, error)) {
         err << "velmora-sim: " << error << '\n';
         return 2;
