@@ -6,6 +6,7 @@
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "core/SideSettings.h"
@@ -121,6 +122,8 @@ int RunProgram() {
     SetFontSize(16);
     LoadCounter = 0;
     UpdateInput();
+    // Every start meets other aims and spreads: the replays keep the seeds.
+    UseFreshSeeds();
     // The sounds load while the logo shows (front/scLoad.cpp).
     RunSceneLoop();
     ShutdownPlatform();

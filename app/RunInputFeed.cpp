@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
+#include "core/ReplaySeeds.h"
 #include "game/scGame.h"
 
 namespace {
@@ -22,7 +23,7 @@ RunInputFeed& RunInputFeed::FromEnvironment() {
             environmentError = "VELMORA_RUN_INPUT: " + error;
             return RunInputFeed({});
         }
-        return RunInputFeed(file.record.inputs);
+        return RunInputFeed(file.record.inputs, file.record.seeds);
     }();
     return feed;
 }
@@ -45,6 +46,7 @@ bool RunInputFeed::Feed(const Scene& scene) {
     // are seen as they were recorded; the run's first frame sees none before.
     InjectRecordedWord(previous_);
     InjectRecordedWord(words_[next_]);
+    if (next_ < seeds_.size()) FeedNextSeed(seeds_[next_]);
     previous_ = words_[next_];
     next_ += 1;
     return true;

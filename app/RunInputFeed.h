@@ -1,11 +1,10 @@
 // Tests of the real window: with VELMORA_RUN_INPUT=FILE.vrp the first live run
-// after start-up takes its input words from that replay file instead of the
-// keyboard, frame by frame, until the file's words run out; then the keyboard
-// has it again (the end screens, the score table and the replay save are
-// driven by hand). The seeds are not taken from the file: the run draws its
-// own as every live run does, so a file recorded from a fresh start comes out
-// as the very same run, and the replay the game saves of it can be compared
-// with the file. The replay watching keys speed it up as they do a playback.
+// after start-up takes its input words and seeds from that replay file instead
+// of the keyboard and the fresh seeds, frame by frame, until the file's words
+// run out; then the keyboard has it again (the end screens, the score table
+// and the replay save are driven by hand). So the fed run is the file's run,
+// and the replay the game saves of it can be compared with the file. The
+// replay watching keys speed it up as they do a playback.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +16,9 @@ class Scene;
 
 class RunInputFeed {
 public:
-    explicit RunInputFeed(std::vector<int> words) : words_(std::move(words)) {}
+    // Without seeds (fewer than words) the run draws its own for the rest.
+    explicit RunInputFeed(std::vector<int> words, std::vector<int> seeds = {})
+        : words_(std::move(words)), seeds_(std::move(seeds)) {}
     // The game's own feed: the file VELMORA_RUN_INPUT names, or none.
     static RunInputFeed& FromEnvironment();
     // Why the file VELMORA_RUN_INPUT names cannot feed a run ("" when it can
@@ -32,6 +33,7 @@ public:
 
 private:
     std::vector<int> words_;
+    std::vector<int> seeds_;
     size_t next_ = 0;
     int previous_ = 0;
     bool started_ = false;

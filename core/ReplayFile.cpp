@@ -86,8 +86,12 @@ std::vector<uint8_t> EncodeReplayFile(const ReplayFile& f) {
     Put32(out, static_cast<uint32_t>(r.month));
     Put32(out, static_cast<uint32_t>(r.day));
     out.push_back(r.cleared ? 1 : 0);
-    out.insert(out.end(), 3, 0);
+    out.push_back(f.hasFinalHash ? 1 : 0);
+    out.insert(out.end(), 2, 0);
     Put32(out, static_cast<uint32_t>(n));
+    const uint64_t hash = f.hasFinalHash ? f.finalHash : 0;
+    Put32(out, static_cast<uint32_t>(hash));
+    Put32(out, static_cast<uint32_t>(hash >> 32));
     for (size_t i = 0; i < n; ++i) {
         Put32(out, static_cast<uint32_t>(r.inputs[i]));
         Put32(out, static_cast<uint32_t>(r.seeds[i]));
@@ -99,16 +103,19 @@ std::vector<uint8_t> EncodeReplayFile(const ReplayFile& f) {
 bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::string& error) {
     if (size < 4 || std::equal(kMagic, kMagic + 4, data) == false)
         return Fail(error, "not a Velmora replay file (no VLRP mark at its start)");
-    if (size < kReplayFileHeaderSize + 4) return Fail(error, "damaged replay file: cut short in its header");
+    if (size < kReplayFileV1HeaderSize + 4) return Fail(error, "damaged replay file: cut short in its header");
     const uint32_t version = Get32(data + 4);
-    if (version != kReplayFileVersion)
-        return Fail(error, "replay file of format version " + std::to_string(version) + "; this game reads version " +
+    if (version != 1 && version != kReplayFileVersion)
+        return Fail(error, "replay file of format version " + std::to_string(version) + "; this game reads versions 1 to " +
                                std::to_string(kReplayFileVersion));
+    // Version 1 has no final state hash.
+    const size_t header = version == 1 ? kReplayFileV1HeaderSize : kReplayFileHeaderSize;
+    if (size < header + 4) return Fail(error, "damaged replay file: cut short in its header");
     const uint32_t n = Get32(data + 36);
     if (n == 0 || n > kMaxReplayFileFrames)
         return Fail(error, "damaged replay file: " + std::to_string(n) + " frames (1 to " +
                                std::to_string(kMaxReplayFileFrames) + " allowed)");
-    const size_t expected = kReplayFileHeaderSize + 8 * size_t{n} + 4;
+    const size_t expected = header + 8 * size_t{n} + 4;
     if (size != expected)
         return Fail(error, "damaged replay file: " + std::to_string(size) + " bytes where its " + std::to_string(n) +
                                " frames need " + std::to_string(expected));
@@ -119,7 +126,11 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
     if (difficulty < 1 || difficulty > 3)
         return Fail(error, "replay file with an unknown difficulty code " + std::to_string(difficulty));
     if (!KnownStart(start, difficulty)) return Fail(error, "replay file with an unknown start point " + std::to_string(start));
-    if (data[32] > 1 || data[33] || data[34] || data[35]) return Fail(error, "damaged replay file: bad flag bytes");
+    const uint8_t hashFlag = data[33];
+    if (data[32] > 1 || hashFlag > (version == 1 ? 0 : 1) || data[34] || data[35])
+        return Fail(error, "damaged replay file: bad flag bytes");
+    const uint64_t hash = header == kReplayFileHeaderSize ? Get32(data + 40) | uint64_t{Get32(data + 44)} << 32 : 0;
+    if (hashFlag == 0 && hash != 0) return Fail(error, "damaged replay file: a final state hash marked absent");
 
     ReplayFile f;
     f.start = start;
@@ -131,10 +142,12 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
     r.day = static_cast<int32_t>(Get32(data + 28));
     r.cleared = data[32];
     r.stage2Start = start == StartStage2 ? 1 : 0;
+    f.hasFinalHash = hashFlag == 1;
+    f.finalHash = hash;
     r.inputs.resize(n);
     r.seeds.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
-        const uint8_t* p = data + kReplayFileHeaderSize + 8 * size_t{i};
+        const uint8_t* p = data + header + 8 * size_t{i};
         const int32_t input = static_cast<int32_t>(Get32(p));
         const int32_t seed = static_cast<int32_t>(Get32(p + 4));
         // The game records only these buttons and draws only 15-bit seeds.

@@ -3,7 +3,7 @@
 //
 //   offset  size  field
 //        0     4  magic "VLRP"
-//        4     4  format version (1)
+//        4     4  format version (2; version 1 files are read too)
 //        8     4  start point: 1 stage 1, 2 stage 2, 11/12/13 practice of
 //                 boss 1/2/3, 14 practice of the mid-boss, 100 x boss +
 //                 attack (101..308) practice of one attack
@@ -11,10 +11,14 @@
 //       16     4  score
 //       20    12  year, month, day of the recording
 //       32     1  cleared (0 or 1)
-//       33     3  zero
+//       33     1  version 2: 1 when the final state hash follows, else 0;
+//                 version 1: zero
+//       34     2  zero
 //       36     4  n, the number of frames (1 to kMaxReplayFileFrames)
-//       40    8n  per frame: input word, then seed
-//   40 + 8n    4  CRC-32 (zlib) of every byte before it
+//       40     8  version 2 only: the state hash after the last frame (zero
+//                 when absent)
+//   40/48    8n  per frame: input word, then seed
+//     end     4  CRC-32 (zlib) of every byte before it
 //
 // The reader takes exactly that many bytes and refuses anything else.
 #pragma once
@@ -44,15 +48,20 @@ int BossAttackCount(int boss, int difficulty);
 int32_t StartOfAttackPractice(int boss, int attack);
 void AttackOfStart(int32_t start, int& boss, int& attack);
 
-inline constexpr uint32_t kReplayFileVersion = 1;
+inline constexpr uint32_t kReplayFileVersion = 2;
 // About eighteen hours of play: far beyond any run, small enough to read whole.
 inline constexpr uint32_t kMaxReplayFileFrames = 4000000;
-inline constexpr size_t kReplayFileHeaderSize = 40;
+inline constexpr size_t kReplayFileHeaderSize = 48;      // version 2
+inline constexpr size_t kReplayFileV1HeaderSize = 40;
 
 struct ReplayFile {
     int32_t start = StartStage1;
     // The slot record: stage2Start follows from the start point.
     ReplaySlot record;
+    // The runner's state hash after the last frame, when known: a playback
+    // that parts from the run shows there even when the score matches.
+    bool hasFinalHash = false;
+    uint64_t finalHash = 0;
 
     bool IsPractice() const {
         return (start >= StartPracticeBoss1 && start <= StartPracticeMidBoss) ||
@@ -63,6 +72,7 @@ struct ReplayFile {
 // The file of a used replay slot (a run from stage 1 or 2).
 ReplayFile ReplayFileFromSlot(const ReplaySlot& slot);
 
+// Always the current version.
 std::vector<uint8_t> EncodeReplayFile(const ReplayFile& file);
 // Checks everything before taking anything: on failure `out` is unchanged and
 // `error` says what is wrong.

@@ -8,15 +8,20 @@
 #include "core/Assets.h"
 #include "core/CRand.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "game/PlaybackSource.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 
 void scGame::RecordFrame() {
+    // Pause frames between two recorded frames are not recorded, so the
+    // playback tests this frame's presses against the last recorded word.
+    // Guards against a button held over a resume being "held" live and
+    // "pressed" in the replay (or the reverse).
+    if (!inputLog.empty()) Input.prevWord = (Input.prevWord & ~kRecordedButtons) | inputLog.back();
     inputLog.push_back(Input.word & kRecordedButtons);
-    // Each seed comes from the generator as reseeded on the previous frame.
-    int seed = CRand();
+    int seed = DrawReplaySeed();
     CSRand(static_cast<unsigned>(seed));
     SeedRandom(static_cast<uint32_t>(seed));
     seedLog.push_back(seed);

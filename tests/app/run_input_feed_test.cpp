@@ -1,6 +1,7 @@
 // The window tests' fed run (VELMORA_RUN_INPUT): a live run that takes its
-// words from a file must be the very run those words make when held on the
-// keyboard, whatever the keyboard holds meanwhile, and only that one run.
+// words and seeds from a file must be the very run those words make when held
+// on the keyboard with those seeds, whatever the keyboard holds meanwhile and
+// however fresh the game's own seeds, and only that one run.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "game/PlaybackSource.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
@@ -69,8 +71,10 @@ TEST_F(RunFeed, TheFedRunIsTheRunItsWordsMakeThenTheKeyboardHasIt) {
     const std::vector<int32_t> heldSeeds = game->seedLog;
     ASSERT_EQ(heldBombs, 2) << "the words must bomb twice, or presses are not tested";
 
+    // The fed run draws fresh seeds as the game does, but takes the file's.
     NewRun();
-    RunInputFeed feed(words);
+    UseFreshSeeds();
+    RunInputFeed feed(words, std::vector<int>(heldSeeds.begin(), heldSeeds.end()));
     const auto fed = [&] {
         feed.Feed(*game);
         return true;

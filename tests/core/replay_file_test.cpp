@@ -57,10 +57,13 @@ bool SameRecord(const ReplayFile& a, const ReplayFile& b) {
 }  // namespace
 
 TEST(ReplayFile, LayoutIsTheDocumentedOne) {
-    const std::vector<uint8_t> b = EncodeReplayFile(Sample(StartStage2, 2));
-    ASSERT_EQ(b.size(), kReplayFileHeaderSize + 2 * 8 + 4);
+    ReplayFile f = Sample(StartStage2, 2);
+    f.hasFinalHash = true;
+    f.finalHash = 0x0123456789abcdefull;
+    const std::vector<uint8_t> b = EncodeReplayFile(f);
+    ASSERT_EQ(b.size(), 48u + 2 * 8 + 4);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "VLRP");
-    EXPECT_EQ(Get32(b, 4), 1u);
+    EXPECT_EQ(Get32(b, 4), 2u);
     EXPECT_EQ(Get32(b, 8), uint32_t(StartStage2));
     EXPECT_EQ(Get32(b, 12), 2u);
     EXPECT_EQ(Get32(b, 16), 123450u);
@@ -68,11 +71,44 @@ TEST(ReplayFile, LayoutIsTheDocumentedOne) {
     EXPECT_EQ(Get32(b, 24), 12u);
     EXPECT_EQ(Get32(b, 28), 13u);
     EXPECT_EQ(b[32], 1);
+    EXPECT_EQ(b[33], 1);                // the hash is there
     EXPECT_EQ(Get32(b, 36), 2u);
-    EXPECT_EQ(Get32(b, 40), 0x0021u);   // frame 0: input, then seed
-    EXPECT_EQ(Get32(b, 44), 32767u);
-    EXPECT_EQ(Get32(b, 48), 0x0410u);
+    EXPECT_EQ(Get32(b, 40), 0x89abcdefu);   // the hash, low word first
+    EXPECT_EQ(Get32(b, 44), 0x01234567u);
+    EXPECT_EQ(Get32(b, 48), 0x0021u);   // frame 0: input, then seed
+    EXPECT_EQ(Get32(b, 52), 32767u);
+    EXPECT_EQ(Get32(b, 56), 0x0410u);
     EXPECT_EQ(Get32(b, b.size() - 4), static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size() - 4))));
+
+    ReplayFile back;
+    std::string error;
+    ASSERT_TRUE(DecodeReplayFile(b.data(), b.size(), back, error)) << error;
+    EXPECT_TRUE(back.hasFinalHash);
+    EXPECT_EQ(back.finalHash, f.finalHash);
+}
+
+// Files written before the final state hash: 40 bytes of header, the flag
+// byte zero. They read as before, without a hash.
+TEST(ReplayFile, VersionOneFilesStillRead) {
+    ReplayFile f = Sample(StartPracticeBoss2, 4);
+    f.hasFinalHash = true;
+    f.finalHash = 77;
+    std::vector<uint8_t> v1 = EncodeReplayFile(f);
+    v1.erase(v1.begin() + 40, v1.begin() + 48);
+    Put32(v1, 4, 1);
+    v1[33] = 0;
+    Reseal(v1);
+    ReplayFile back;
+    std::string error;
+    ASSERT_TRUE(DecodeReplayFile(v1.data(), v1.size(), back, error)) << error;
+    EXPECT_TRUE(SameRecord(back, f));
+    EXPECT_FALSE(back.hasFinalHash);
+
+    // A version 1 file has no hash to mark.
+    v1[33] = 1;
+    Reseal(v1);
+    EXPECT_FALSE(DecodeReplayFile(v1.data(), v1.size(), back, error));
+    EXPECT_NE(error.find("flag"), std::string::npos) << error;
 }
 
 TEST(ReplayFile, EveryStartPointReadsBackAsWritten) {
@@ -143,21 +179,24 @@ TEST(ReplayFile, DamagedAndForeignFilesAreRefusedAndTakeNothing) {
         {"empty", [](auto& b) { b.clear(); }, "not a Velmora replay"},
         {"foreign magic", [](auto& b) { b[0] = 'P'; }, "not a Velmora replay"},
         {"a save file", [](auto& b) { b.assign(487 + 20, 0); }, "not a Velmora replay"},
-        {"newer version", [](auto& b) { Put32(b, 4, 2); Reseal(b); }, "version 2"},
+        {"newer version", [](auto& b) { Put32(b, 4, 3); Reseal(b); }, "version 3"},
+        {"version 0", [](auto& b) { Put32(b, 4, 0); Reseal(b); }, "version 0"},
         {"cut in the header", [](auto& b) { b.resize(30); }, "cut short"},
         {"cut in the frames", [](auto& b) { b.resize(b.size() - 5); }, "bytes where"},
         {"a byte too many", [](auto& b) { b.push_back(0); }, "bytes where"},
         {"no frames", [](auto& b) { Put32(b, 36, 0); Reseal(b); }, "0 frames"},
         {"too many frames", [](auto& b) { Put32(b, 36, kMaxReplayFileFrames + 1); Reseal(b); }, "frames"},
         {"count beyond the data", [](auto& b) { Put32(b, 36, 4); Reseal(b); }, "bytes where"},
-        {"flipped bit", [](auto& b) { b[45] ^= 0x10; }, "checksum"},
+        {"flipped bit", [](auto& b) { b[53] ^= 0x10; }, "checksum"},
         {"flipped checksum", [](auto& b) { b.back() ^= 1; }, "checksum"},
         {"unknown start", [](auto& b) { Put32(b, 8, 3); Reseal(b); }, "start point"},
         {"empty-slot difficulty", [](auto& b) { Put32(b, 12, 0); Reseal(b); }, "difficulty"},
         {"cleared flag 2", [](auto& b) { b[32] = 2; Reseal(b); }, "flag"},
         {"padding set", [](auto& b) { b[34] = 1; Reseal(b); }, "flag"},
-        {"pause button recorded", [](auto& b) { Put32(b, 48, 0x2000); Reseal(b); }, "unrecorded button at frame 1"},
-        {"seed beyond 15 bits", [](auto& b) { Put32(b, 44, 32768); Reseal(b); }, "bad seed at frame 0"},
+        {"hash flag 2", [](auto& b) { b[33] = 2; Reseal(b); }, "flag"},
+        {"hash marked absent", [](auto& b) { b[41] = 1; Reseal(b); }, "marked absent"},
+        {"pause button recorded", [](auto& b) { Put32(b, 56, 0x2000); Reseal(b); }, "unrecorded button at frame 1"},
+        {"seed beyond 15 bits", [](auto& b) { Put32(b, 52, 32768); Reseal(b); }, "bad seed at frame 0"},
     };
     const ReplayFile kept = Sample(StartPracticeMidBoss, 1);
     for (const Case& c : cases) {

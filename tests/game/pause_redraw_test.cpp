@@ -23,6 +23,7 @@ protected:
     static int Buttons(size_t played) { return played % 40 < 20 ? BtnShot | BtnLeft : BtnShot | BtnRight; }
 
     std::vector<uint64_t> RecordedHashes(size_t frames, size_t pauseAt) {
+        HoldButtons(0);            // nothing held before either run
         NewGame();
         CSRand(1);                 // both runs start the same seed chain
         game->stageFrame = 8849;   // the boss enters on the tenth frame

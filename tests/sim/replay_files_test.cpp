@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -67,6 +68,50 @@ TEST_F(ReplayFiles, ExportedAndReimportedReplayVerifies) {
     ASSERT_EQ(b.size(), a.size());
     ASSERT_GT(a.size(), slotBytes + 8);
     EXPECT_EQ(std::vector<uint8_t>(a.end() - 8 - slotBytes, a.end() - 8), std::vector<uint8_t>(b.end() - slotBytes, b.end()));
+}
+
+// Files carry the state hash their run ends with: verify compares it, so a
+// playback that parts from the run fails even with the same score. Files of
+// version 1 verify by the score as before.
+TEST_F(ReplayFiles, VerifyComparesTheFinalStateHash) {
+    const std::string save = Path("global.sav");
+    ASSERT_EQ(RunSim({"run", "--difficulty", "H", "--bot", "steady", "--frames", "900", "--save", save, "--slot", "0"})
+                  .code,
+              0);
+    ASSERT_EQ(RunSim({"export", "--save", save, "--slot", "0", "--out", Path("run.vrp")}).code, 0);
+    ASSERT_EQ(RunSim({"run", "--practice", "mid", "--difficulty", "N", "--bot", "steady", "--out", Path("mid.vrp")}).code,
+              0);
+    for (const char* name : {"run.vrp", "mid.vrp"}) {
+        SCOPED_TRACE(name);
+        ReplayFile f;
+        std::string error;
+        ASSERT_TRUE(ReadReplayFile(Path(name), f, error)) << error;
+        ASSERT_TRUE(f.hasFinalHash);
+        SimOutcome ok = RunSim({"verify", "--replay", Path(name)});
+        EXPECT_EQ(ok.code, 0) << ok.out << ok.err;
+
+        ReplayFile parted = f;
+        parted.finalHash ^= 1;
+        ASSERT_TRUE(WriteReplayFile(Path("parted.vrp"), parted, error)) << error;
+        SimOutcome bad = RunSim({"verify", "--replay", Path("parted.vrp")});
+        EXPECT_EQ(bad.code, 1) << bad.out;
+        const std::string line = LineOf(bad.out, "verify");
+        EXPECT_NE(line.find("\"ok\":false"), std::string::npos) << line;
+        EXPECT_NE(line.find("\"score\":" + std::to_string(f.record.score) + ","), std::string::npos)
+            << "the same score: " << line;
+
+        // Version 1: no hash, the score decides.
+        std::vector<uint8_t> v1 = EncodeReplayFile(parted);
+        v1.erase(v1.begin() + 40, v1.begin() + 48);
+        v1[4] = 1;
+        v1[33] = 0;
+        const uint32_t crc = static_cast<uint32_t>(crc32(0L, v1.data(), static_cast<uInt>(v1.size() - 4)));
+        for (int i = 0; i < 4; ++i) v1[v1.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        WriteBytes(Path("v1.vrp"), v1);
+        SimOutcome old = RunSim({"verify", "--replay", Path("v1.vrp")});
+        EXPECT_EQ(old.code, 0) << old.out << old.err;
+        EXPECT_EQ(LineOf(old.out, "verify").find("Hash"), std::string::npos) << old.out;
+    }
 }
 
 TEST_F(ReplayFiles, DamagedOrForeignFilesAreRefusedAndTheSaveIsUntouched) {

@@ -7,6 +7,7 @@
 #include "core/Scene.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "game/NameEntry.h"
 #include "game/scGame.h"
@@ -39,6 +40,8 @@ void ResetRunGlobals() {
     std::memset(Input.prevKeys, 0, sizeof Input.prevKeys);
     Input.word = Input.prevWord = 0;
     SeedRandom(1);
+    // A test that drew fresh seeds leaves the chain to the next one.
+    if (UsingFreshSeeds()) UseSeedChain(1);
 }
 
 void HoldButtons(int buttons) {

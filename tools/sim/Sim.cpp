@@ -13,12 +13,13 @@
 
 #include "core/Scene.h"
 #include "core/Assets.h"
-#include "core/CRand.h"
 #include "core/Input.h"
 #include "core/OptionArg.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "game/Dialogue.h"
+#include "game/PlaybackSource.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
@@ -32,11 +33,11 @@
 #include "tools/sim/TestEnemy.h"
 
 const char* const SimUsage =
-    "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S] [--input FILE]\n"
+    "usage: velmora-sim run --difficulty N|H|EX [--stage 1|2] [--seed S|fresh] [--input FILE]\n"
     "                       [--frames N] [--snapshot LIST] [--hash-every K]\n"
     "                       [--screenshot FRAME:FILE.png] [--start-frame F] [--invincible]\n"
     "                       [--test-enemy] [--bot steady|random|search] [--save FILE --slot K]\n"
-    "       velmora-sim run --from-logo [--seed S] [--input FILE] [--frames N] [--snapshot LIST]\n"
+    "       velmora-sim run --from-logo [--seed S|fresh] [--input FILE] [--frames N] [--snapshot LIST]\n"
     "                       [--hash-every K] [--screenshot FRAME:FILE.png]\n"
     "       velmora-sim play --save FILE --slot K [--snapshot LIST] [--hash-every K]\n"
     "                       [--screenshot FRAME:FILE.png] [--invincible] [--test-enemy]\n"
@@ -192,8 +193,13 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
             o.stage = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!needValue()) return false;
-            if (!ParseNumber(value, 0, 4294967295LL, n)) return bad("0 to 4294967295");
-            o.seed = static_cast<uint32_t>(n);
+            if (value == "fresh") {
+                o.freshSeeds = true;
+            } else {
+                if (!ParseNumber(value, 0, 4294967295LL, n)) return bad("0 to 4294967295, or fresh");
+                o.seed = static_cast<uint32_t>(n);
+                o.freshSeeds = false;
+            }
         } else if (arg == "--input") {
             if (!needValue()) return false;
             if (value.empty()) return bad("a file name");
@@ -248,6 +254,12 @@ bool ParseSimArgs(int argc, char** argv, SimOptions& o, std::string& error) {
         error = "--bot search plays without --invincible and --test-enemy";
         return false;
     }
+    // The search plays its runs again from the start: they must meet the
+    // same seeds each time.
+    if (o.bot == "search" && o.freshSeeds) {
+        error = "--bot search needs a numbered --seed, not fresh";
+        return false;
+    }
     if (o.command == "run" && !o.fromLogo && o.difficulty < 0) {
         error = "--difficulty N|H|EX is required (or --from-logo)";
         return false;
@@ -264,7 +276,8 @@ scGame* BeginRun(const SimOptions& o) {
     // Only the conversations use it, each after setting it, but a run and
     // its replay in another process must hash alike from the first frame.
     DialogueCounter = 0;
-    CSRand(o.seed);
+    if (o.freshSeeds) UseFreshSeeds();
+    else UseSeedChain(o.seed);
     int state = o.stage == 2 ? SceneGameStage2 : SceneGame;
     NextScene = state;
     scGame* game = o.practice ? StartPractice(o.practice, o.practiceAttack) : StartRun(state);
@@ -316,12 +329,21 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
     TestEnemySchedule testEnemies;
     int64_t limit = o.frames > 0 ? o.frames : kDefaultFrameLimit;
     int64_t frame = 0;
+    uint64_t finalHash = 0;
+    bool hasFinalHash = false;
     while (frame < limit && !game->Finished) {
         ++frame;
         if (o.testEnemy) testEnemies.BeforeFrame(*game);
         HoldKeysFor(bot ? bot->NextWord(*game, frame) : cursor.Next());
         output.BeforeUpdate(frame);
+        const size_t recordedBefore = game->inputLog.size();
         if (!StepFrame(*game)) break;
+        if (o.wantFinalHash && !game->Finished &&
+            (o.playbackSlot == 0 ? game->inputLog.size() != recordedBefore
+                                 : game->replayFrame + 1 == PlaybackFrameCount())) {
+            finalHash = StateHash(*game);
+            hasFinalHash = true;
+        }
         output.SaveScreenshots(frame);
         if (o.afterFrame) o.afterFrame(frame, *game);
         output.Print(frame, *game);
@@ -343,6 +365,8 @@ int SimRun(const SimOptions& o, std::ostream& out, std::ostream& err, SimResult*
         result->mode = game->mode;
         result->replayFrame = game->replayFrame;
         result->finalScore = RunFinalScore(*game);
+        result->finalHash = finalHash;
+        result->hasFinalHash = hasFinalHash;
     }
     int rc = output.Failed() || !output.AllTaken(frame) ? 2 : 0;
     savesOff.reset();

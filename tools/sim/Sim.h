@@ -19,6 +19,7 @@ struct SimOptions {
     int difficulty = -1;             // 0 N, 1 H, 2 EX (required for a run)
     int stage = 1;                   // 1, or 2 for a run from stage 2
     uint32_t seed = 1;               // seeds the replay-seed generator
+    bool freshSeeds = false;         // --seed fresh: draw seeds as the live game does
     std::string inputPath;           // empty: nothing held
     int64_t frames = -1;             // -1: until the run ends, at most kDefaultFrameLimit
     std::vector<int64_t> snapshots;  // frames after which to print a snapshot
@@ -40,6 +41,9 @@ struct SimOptions {
     // stops once the fight is over (tools/sim/SimReplayFile.cpp).
     int practice = 0;
     int practiceAttack = 0;          // from this attack of the boss (1..), 0 for the whole fight
+    // Keep the state hash after the last recorded (live) or played
+    // (playback) frame in SimResult::finalHash.
+    bool wantFinalHash = false;
 };
 
 constexpr int64_t kDefaultFrameLimit = 100000;
@@ -53,6 +57,8 @@ struct SimResult {
     int32_t replayFrame = -1;        // a playback's last frame index
     uint32_t finalScore = 0;         // the score as the end-of-run screen makes it
     bool exited = false;             // --from-logo: the program ended (NextScene -1)
+    uint64_t finalHash = 0;          // with wantFinalHash, once such a frame has run
+    bool hasFinalHash = false;
 };
 
 // Parses the arguments after the program name ("run", options). False with

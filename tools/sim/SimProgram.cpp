@@ -4,8 +4,8 @@
 
 #include "app/SceneLoop.h"
 #include "core/Assets.h"
-#include "core/CRand.h"
 #include "core/Input.h"
+#include "core/ReplaySeeds.h"
 #include "core/Save.h"
 #include "core/Settings.h"
 #include "game/Dialogue.h"
@@ -36,7 +36,8 @@ int SimRunProgram(const SimOptions& o, std::ostream& out, std::ostream& err, Sim
     PlaybackSlot = 0;
     SimInvincible = false;
     DialogueCounter = 0;
-    CSRand(o.seed);
+    if (o.freshSeeds) UseFreshSeeds();
+    else UseSeedChain(o.seed);
     // The logo measures its loading time; on this clock it takes none.
     int64_t now = 0;
     SetFakeClock(&now);

@@ -2,6 +2,7 @@
 // slot, play or verify a file, and record a practice fight into one.
 #include <algorithm>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "tools/sim/Sim.h"
+#include "tools/sim/SimFrames.h"
 #include "tools/sim/SimSave.h"
 
 namespace {
@@ -90,6 +92,24 @@ bool SaveAndSlot(std::vector<std::string>& args, std::string& save, int& slot, s
     return true;
 }
 
+int PlayFile(const SimOptions& o, const ReplayFile& file, std::ostream& out, std::ostream& err, SimResult* result,
+             uint32_t* lastScore);
+
+// Plays `file` back without a word and keeps its final state hash in it.
+bool FinalHashOf(ReplayFile& file, std::ostream& err) {
+    SimOptions o;
+    o.wantFinalHash = true;
+    SimResult r;
+    std::ostringstream quiet;
+    if (PlayFile(o, file, quiet, err, &r, nullptr) != 0 || !r.hasFinalHash) {
+        err << "velmora-sim: the replay could not be played to its end\n";
+        return false;
+    }
+    file.hasFinalHash = true;
+    file.finalHash = r.finalHash;
+    return true;
+}
+
 int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     std::string save, path, error;
     int slot = 0;
@@ -109,8 +129,12 @@ int Export(std::vector<std::string> args, std::ostream& out, std::ostream& err) 
         err << "velmora-sim: slot " << slot << " of '" << save << "' has no difficulty a replay file can name\n";
         return 2;
     }
+    // A slot keeps no state hash: the file gets the one its playback ends
+    // with, so a later build that plays it otherwise is caught.
+    ReplayFile file = ReplayFileFromSlot(s);
+    if (!FinalHashOf(file, err)) return 2;
     // Never over the save it reads, whatever name reaches it.
-    if (!WriteReplayFile(path, ReplayFileFromSlot(s), error, {save})) {
+    if (!WriteReplayFile(path, file, error, {save})) {
         err << "velmora-sim: " << error << '\n';
         return 2;
     }
@@ -208,16 +232,21 @@ int PlayOrVerify(const std::string& command, std::vector<std::string> args, std:
 
     SimResult r;
     uint32_t score = 0;
+    o.wantFinalHash = file.hasFinalHash;
     if (int rc = PlayFile(o, file, out, err, &r, &score); rc != 0) return rc;
     const int64_t recorded = static_cast<int64_t>(file.record.inputs.size());
     const bool reachedEnd = r.finished && r.replayFrame >= recorded;
     // A run's recorded score is the one its end-of-run screen made; a
     // practice keeps the score as it stood when the fight ended.
     const uint32_t reached = file.IsPractice() ? score : r.finalScore;
-    const bool ok = reachedEnd && reached == file.record.score;
+    // A file of version 1 carries no hash: the score alone decides.
+    const bool sameEnd = !file.hasFinalHash || (r.hasFinalHash && r.finalHash == file.finalHash);
+    const bool ok = reachedEnd && reached == file.record.score && sameEnd;
     out << "{\"type\":\"verify\",\"ok\":" << (ok ? "true" : "false") << ",\"frame\":" << r.framesRun
-        << ",\"recordedFrames\":" << recorded << ",\"score\":" << reached << ",\"recordedScore\":" << file.record.score
-        << "}\n";
+        << ",\"recordedFrames\":" << recorded << ",\"score\":" << reached << ",\"recordedScore\":" << file.record.score;
+    if (file.hasFinalHash)
+        out << ",\"hash\":\"" << HexHash(r.finalHash) << "\",\"recordedHash\":\"" << HexHash(file.finalHash) << '"';
+    out << "}\n";
     return ok ? 0 : 1;
 }
 
@@ -243,6 +272,7 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
         err << "velmora-sim: cannot write replay file '" << path << "': " << why << '\n';
         return 2;
     }
+    o.wantFinalHash = true;
     SimResult r;
     uint32_t score = 0;
     o.afterFrame = [&](int64_t, scGame& game) { score = game.score; };
@@ -253,7 +283,9 @@ int RunPractice(std::vector<std::string> args, std::ostream& out, std::ostream& 
         return 2;
     }
     if (path.empty()) return 0;
-    const ReplayFile file = PracticeReplay(fight, attack, o.difficulty, score, r.inputLog, r.seedLog);
+    ReplayFile file = PracticeReplay(fight, attack, o.difficulty, score, r.inputLog, r.seedLog);
+    file.hasFinalHash = r.hasFinalHash;
+    file.finalHash = r.finalHash;
     if (!WriteReplayFile(path, file, error, reads)) {
         err << "velmora-sim: " << error << '\n';
         return 2;

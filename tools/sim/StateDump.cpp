@@ -206,10 +206,11 @@ uint64_t StateHash(const scGame& game) {
     Hasher h;
     LogicFields(game, h);
     LogicGlobals(h);
-    // The part of the input a replay reproduces. The previous word is left
-    // out: after a pause it is the pause screen's word live but the last
-    // recorded word in the replay (any effect of that shows in the state).
+    // The part of the input a replay reproduces, now and on the frame
+    // before: a run and its replay that test a press against different
+    // previous words part here, even where the state shows it only later.
     h.Int("word", Input.word & kRecordedButtons);
+    h.Int("prevWord", Input.prevWord & kRecordedButtons);
     for (const NamedPool& p : kPools) {
         h.Text(p.name);
         ForEachTask<CMover>(*p.pool, [&](CMover* m) {

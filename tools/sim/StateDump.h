@@ -13,8 +13,9 @@ class scGame;
 const std::string& ClassName(const CTask& task);
 
 // FNV-1a over the game logic's state after a frame: the scene's fields, the
-// run globals, the recordable part of the input word, every task of every pool in list order (class
-// name and Inspect fields, reals by their bits), and both generators' states.
+// run globals, the recordable part of the input word and of the previous
+// word, every task of every pool in list order (class name and Inspect
+// fields, reals by their bits), and both generators' states.
 // Left out: what only drives drawing and advances on pause frames too
 // (drawCount, gear angles, score rate, last score, the pause cursor, the ship's drawn-frame
 // count) and the replay bookkeeping (replayFrame, PlaybackSlot, the
