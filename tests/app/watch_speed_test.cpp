@@ -111,8 +111,9 @@ TEST_F(WatchSpeed, EverySpeedReachesTheSameStatesOnTheSameFrames) {
         SCOPED_TRACE(c.name);
         const Watched w = Watch(c.key);
         ASSERT_EQ(w.hashes.size(), normal.hashes.size());
-        // The frame after the last holds the live input word, Shift included.
-        for (size_t i = 0; i < file_.record.inputs.size(); ++i)
+        // The first frame's previous word is the live one and the frame after
+        // the last holds the live word, Shift included: both are hashed.
+        for (size_t i = 1; i < file_.record.inputs.size(); ++i)
             ASSERT_EQ(w.hashes[i], normal.hashes[i]) << "frame " << i + 1;
         EXPECT_EQ(w.speeds[10], c.speed);
         const double ratio = static_cast<double>(w.micros) / static_cast<double>(normal.micros);

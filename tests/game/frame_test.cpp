@@ -202,7 +202,9 @@ TEST_F(GamePlayback, InjectsRecordedWordsAndSeedsThenEnds) {
     EXPECT_EQ(Input.prevWord, BtnBomb);
     EXPECT_EQ(CRandState(), 11u);
 
-    Frame(BtnPause);  // live buttons are ignored; a replay never pauses
+    // Live buttons are ignored (the pause key pauses the viewer instead:
+    // tests/game/replay_seek_test.cpp).
+    Frame(BtnBomb | BtnSlow);
     EXPECT_EQ(Input.word, BtnRight | BtnShot);
     EXPECT_EQ(Input.prevWord, BtnRight);
     EXPECT_EQ(CRandState(), 22u);
