@@ -44,11 +44,10 @@ bool CBoss::AttackGoesOn(AttackOrder order) {
 void CBoss::EndAttack(const PhaseBonus& bonus, bool endSound) {
     if (endSound) PlaySe(SePan1);
     const uint32_t paid = static_cast<uint32_t>(bonus.Amount(timeLeft));
-    LastPhaseBonus = paid;
     // A phase taken without a miss or a bomb chimes (sound only).
     if (bonus.clean && paid > 0) PlaySe(SeKettei3);
     if (CurrentGame) CurrentGame->score += paid;
-    // For the result banner only; nothing reads it back.
+    // For the result banner and the practice history; no game logic reads it.
     LastAttackNote = {phase, paid, bonus.clean && (BombUsedFlag || MissFlag)};
 }
 

@@ -76,7 +76,8 @@ void DrawAttackBanner(const char* title, int t) {
     // and stays there, right-aligned, for the rest of the attack.
     const double glide = std::clamp((t - 30) / double(kBannerDrop - 30), 0.0, 1.0);
     const double ease = glide * glide * (3 - 2 * glide);
-    const int y = static_cast<int>(150 + (38 - 150) * ease);
+    // It settles below the timer, which it would otherwise cover.
+    const int y = static_cast<int>(150 + (52 - 150) * ease);
     const int x = kFieldRight - 10 - w;
     const double k = std::min(1.0, t / 15.0);
     DrawPlate(x - 10, y - 3, kFieldRight, y + size + 5, k * (0.6 + 0.4 * (1 - ease)));

@@ -15,6 +15,7 @@
 #include "game/PracticeLeadIn.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
 #include "run/PhaseIds.h"
 
 int PracticeChoice = PracticeNone;
@@ -157,7 +158,7 @@ void scPractice::Observe(int32_t phaseBefore, int livesBefore, int bombsBefore) 
         if (IsAttack(static_cast<PhaseId>(phaseBefore))) {
             tally.attacks += 1;
             if (!spoiled) tally.captured += 1;
-            KeepAttempt(phaseBefore, !spoiled, LastPhaseBonus);
+            KeepAttempt(phaseBefore, !spoiled, LastAttackNote.bonus > 0 ? static_cast<uint32_t>(LastAttackNote.bonus) : 0);
         }
         spoiled = false;
     } else if (mode > 0 && IsAttack(static_cast<PhaseId>(bossPhaseId)) && !lostInAttack) {

@@ -1,6 +1,7 @@
 // What the screen tells of the last boss attack that ended: which attack, and
-// the bonus it paid. Drawing only: the game never reads it back and it is in
-// no state hash, so a run plays the same with or without it.
+// the bonus it paid. Only the result banner and practice's capture history
+// read it: no game logic does and it is in no state hash, so a run plays the
+// same with or without it.
 #pragma once
 
 #include <cstdint>

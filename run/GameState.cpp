@@ -9,7 +9,6 @@ int SlowTimeCounter = 0;
 uint8_t BombUsedFlag = 0;
 uint8_t MissFlag = 0;
 bool SimInvincible = false;
-uint32_t LastPhaseBonus = 0;
 bool FieldRedrawOnly = false;
 
 GameState* CurrentGame = nullptr;

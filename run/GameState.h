@@ -33,9 +33,6 @@ extern uint8_t MissFlag;
 // Headless runner only (velmora-sim --invincible): while true the ship treats
 // every contact as not having happened. Always false in the game itself.
 extern bool SimInvincible;
-// The bonus the last attack phase paid, 0 for a penalty. Only practice's
-// capture history reads it; no game logic does, and no state hash holds it.
-extern uint32_t LastPhaseBonus;
 // True while the pause screen redraws the frozen field. Pause frames are not
 // recorded, so a draw that creates objects must not do so then: a replay,
 // which never pauses, would not see them.

@@ -170,9 +170,8 @@ bool Boss3Eighth::DeathStep() {
     // The time left kept falling through the slow motion: the bonus is for
     // T - 240 frames, a penalty after a late kill or a time-out.
     const int64_t bonus = TimeBonus(timeLeft);
-    LastPhaseBonus = bonus > 0 ? static_cast<uint32_t>(bonus) : 0;
     CurrentGame->score = AddBonus(CurrentGame->score, bonus);
-    LastAttackNote = {Id(), bonus, BombUsedFlag || MissFlag};   // for the result banner only
+    LastAttackNote = {Id(), bonus, BombUsedFlag || MissFlag};   // for the result banner and the practice history
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
     CurrentGame->mode = -550;   // the ending conversation

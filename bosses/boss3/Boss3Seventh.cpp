@@ -25,9 +25,8 @@ bool Boss3Seventh::Move() {
     if (timeLeft > 0) return true;
     PlaySe(SePan1);
     const uint32_t paid = static_cast<uint32_t>(Boss3Phase(Id()).Bonus(Difficulty).Amount(0));
-    LastPhaseBonus = paid;
     CurrentGame->score += paid;
-    LastAttackNote = {Id(), paid, BombUsedFlag || MissFlag};   // for the result banner only
+    LastAttackNote = {Id(), paid, BombUsedFlag || MissFlag};   // for the result banner and the practice history
     Boss3NextPhase(Id(), *this);
     return false;
 }
