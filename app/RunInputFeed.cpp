@@ -14,17 +14,26 @@ std::string environmentError;
 }  // namespace
 
 RunInputFeed& RunInputFeed::FromEnvironment() {
-    static RunInputFeed feed = [] {
-        const char* path = std::getenv("VELMORA_RUN_INPUT");
-        if (!path || !*path) return RunInputFeed({});
-        ReplayFile file;
-        std::string error;
-        if (!ReadReplayFile(path, file, error)) {
-            environmentError = "VELMORA_RUN_INPUT: " + error;
-            return RunInputFeed({});
-        }
-        return RunInputFeed(file.record.inputs, file.record.seeds);
-    }();
+    // Read again whenever the variable names another file: the game reads it
+    // once, but one test process runs many cases, each naming its own.
+    static RunInputFeed feed({});
+    static std::string readFrom;
+    static bool read = false;
+    const char* named = std::getenv("VELMORA_RUN_INPUT");
+    const std::string path = named ? named : "";
+    if (read && path == readFrom) return feed;
+    read = true;
+    readFrom = path;
+    environmentError.clear();
+    feed = RunInputFeed({});
+    if (path.empty()) return feed;
+    ReplayFile file;
+    std::string error;
+    if (!ReadReplayFile(path, file, error)) {
+        environmentError = "VELMORA_RUN_INPUT: " + error;
+        return feed;
+    }
+    feed = RunInputFeed(file.record.inputs, file.record.seeds);
     return feed;
 }
 

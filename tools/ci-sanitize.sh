@@ -29,7 +29,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$BUILD/traces"
 echo "== test suite under ASan + UBSan"
 # One process for the whole suite: the leak check covers every test.
-VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1
+VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='-HostileFiles.*'
+# The hostile-file cases fork copies of the test process that run the game's
+# and the runner's mains; they run in a process of their own, as CTest runs
+# every case, so that no earlier case's state reaches those copies.
+"$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='HostileFiles.*'
 
 echo "== fuzzing LoadSave ($FUZZ_SAVE_RUNS runs) and the input-script reader ($FUZZ_SCRIPT_RUNS runs)"
 corpus=$BUILD/fuzz-corpus
