@@ -28,7 +28,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$BUILD/traces"
 echo "== test suite under ASan + UBSan"
-# One process for the whole suite: the leak check covers every test.
+# One process for the suite but the hostile-file cases: the leak check covers it.
 VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='-HostileFiles.*'
 # The hostile-file cases fork copies of the test process that run the game's
 # and the runner's mains; they run in a process of their own, as CTest runs
