@@ -35,6 +35,7 @@ void UpdateInput() {
     std::memcpy(Input.prevKeys, Input.keys, sizeof Input.keys);
     Input.prevWord = Input.word;
     Input.word = 0;
+    std::memcpy(Input.prevPads, Input.pads, sizeof Input.pads);
     for (int i = 0; i < 4; ++i) Input.pads[i] = GetPadState(i + 1);
     GetKeyboardState(Input.keys);
     for (int b = 0; b < ButtonCount; ++b) {
@@ -46,6 +47,8 @@ void UpdateInput() {
         if (pad >= 0 && pad < 4 && (Input.pads[pad] & Input.config.padBit[b])) Input.word |= ButtonBitOfIndex[b];
     }
 }
+
+bool PadPressed(int pad, int bits) { return (Input.pads[pad] & bits) != 0 && (Input.prevPads[pad] & bits) == 0; }
 
 bool Pressed(int mask) { return (Input.word & mask) != 0 && (Input.prevWord & mask) == 0; }
 

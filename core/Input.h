@@ -46,6 +46,7 @@ struct InputState {
     uint8_t prevKeys[256];
     uint8_t keys[256];
     int pads[4];
+    int prevPads[4];   // the pads' masks a frame earlier, for their edges
     int prevWord;
     int word;
     KeyConfig config;
@@ -57,6 +58,8 @@ void ResetKeyConfig();
 void UpdateInput();
 bool Pressed(int mask);
 bool Held(int mask);
+// A button of a pad's own mask (PadBits) pressed this frame; pad 0..3.
+bool PadPressed(int pad, int bits);
 int PadBitToNumber(int bit);
 void AssignPadButton(int number, int button);
 void InjectRecordedWord(int word);

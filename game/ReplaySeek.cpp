@@ -32,13 +32,16 @@ int ReplayScene(const scGame& game) {
 }  // namespace
 
 SeekKeys ReadSeekKeys() {
+    // The first pad too: X pauses, A steps while paused, the d-pad jumps
+    // (left and right 10 s, up and down an attack). The recorded word drives
+    // the replay, so the viewer's own buttons are free for this.
     SeekKeys k;
-    k.pause = KeyPressed(kP) || KeyPressed(kQ);
-    k.step = KeyPressed(kPeriod);
-    k.back = KeyPressed(kLeft);
-    k.forward = KeyPressed(kRight);
-    k.previousAttack = KeyPressed(kPageUp);
-    k.nextAttack = KeyPressed(kPageDown);
+    k.pause = KeyPressed(kP) || KeyPressed(kQ) || PadPressed(0, PadButton3);
+    k.step = KeyPressed(kPeriod) || PadPressed(0, PadButton1);
+    k.back = KeyPressed(kLeft) || PadPressed(0, PadLeft);
+    k.forward = KeyPressed(kRight) || PadPressed(0, PadRight);
+    k.previousAttack = KeyPressed(kPageUp) || PadPressed(0, PadUp);
+    k.nextAttack = KeyPressed(kPageDown) || PadPressed(0, PadDown);
     return k;
 }
 

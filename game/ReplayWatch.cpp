@@ -23,11 +23,7 @@ WatchKeys ReadWatchKeys() {
     const int pad = Input.pads[0];
     k.fast = KeyDown(kLeftCtrl) || KeyDown(kRightCtrl) || (pad & PadButton6);
     k.slow = KeyDown(kLeftShift) || KeyDown(kRightShift) || (pad & PadButton5);
-    // The pad has no previous mask of its own: its edge is kept here.
-    static bool padYBefore = false;
-    const bool padY = (pad & PadButton4) != 0;
-    k.toggle8 = KeyPressed(kTab) || (padY && !padYBefore);
-    padYBefore = padY;
+    k.toggle8 = KeyPressed(kTab) || PadPressed(0, PadButton4);
     return k;
 }
 

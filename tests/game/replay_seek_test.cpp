@@ -15,6 +15,7 @@
 #include "game/Practice.h"
 #include "game/ReplaySeek.h"
 #include "game/scGame.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "run/PhaseIds.h"
 #include "support/GameFixture.h"
@@ -133,6 +134,37 @@ TEST_F(ReplaySeekTest, AttackJumpsFindEachAttackStartAndComeBackToIt) {
     EXPECT_EQ(game->replayFrame, first);
     EXPECT_EQ(game->bossPhaseId, firstPhase);
     EXPECT_EQ(StateHash(*game), atFirst);
+}
+
+// The first pad seeks as the keys do, on the press only: a held button
+// does not jump again on the next frame.
+TEST_F(ReplaySeekTest, PadButtonsSeekOnTheirPressOnly) {
+    struct Row { const char* name; int bits; bool SeekKeys::*field; };
+    const Row rows[] = {
+        {"X pauses", PadButton3, &SeekKeys::pause},
+        {"A steps", PadButton1, &SeekKeys::step},
+        {"d-pad left goes back", PadLeft, &SeekKeys::back},
+        {"d-pad right goes forward", PadRight, &SeekKeys::forward},
+        {"d-pad up: previous attack", PadUp, &SeekKeys::previousAttack},
+        {"d-pad down: next attack", PadDown, &SeekKeys::nextAttack},
+    };
+    const auto count = [](const SeekKeys& k) {
+        return k.pause + k.step + k.back + k.forward + k.previousAttack + k.nextAttack;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InjectPadState(1, 0);
+        UpdateInput();
+        InjectPadState(1, row.bits);
+        UpdateInput();
+        const SeekKeys pressed = ReadSeekKeys();
+        EXPECT_TRUE(pressed.*row.field);
+        EXPECT_EQ(count(pressed), 1);
+        UpdateInput();   // still held
+        EXPECT_EQ(count(ReadSeekKeys()), 0);
+    }
+    InjectPadState(1, 0);
+    UpdateInput();
 }
 
 TEST_F(ReplaySeekTest, AJumpNeverEndsTheReplay) {
