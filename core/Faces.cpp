@@ -33,9 +33,11 @@ void DrawFaceText(const char* face, int x, int y, const char* text, unsigned int
 }  // namespace
 
 void DrawTextGround(int x1, int y1, int x2, int y2) {
-    SetBlendMode(BlendAlpha, 210);
+    // Nearly opaque: the title's menu and gears behind would read through the text.
+    SetBlendMode(BlendAlpha, 242);
     DrawBox(x1, y1, x2, y2, GetColor(12, 16, 30), 1);
     SetBlendMode(BlendNone, 255);
+    DrawBox(x1, y1, x2, y2, GetColor(150, 120, 70), 0);
 }
 
 void DrawReadingText(int x, int y, const char* text, unsigned int colour, int size) {

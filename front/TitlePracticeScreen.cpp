@@ -2,6 +2,7 @@
 // then the difficulty; each attack shows its capture history.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/Scene.h"
 #include "core/Assets.h"
@@ -11,6 +12,7 @@
 #include "core/ReplayFile.h"
 #include "core/ScreenHelpers.h"
 #include "front/scTitle.h"
+#include "game/AttackTitles.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
@@ -133,9 +135,19 @@ void scTitle::DrawPractice() {
         DrawReadingText(84, y, line, colour, 20);
     }
     if (m.step > 0) {
-        std::snprintf(line, sizeof line, "%s%s", PracticeBossName(fight),
-                      m.step == 2 ? (m.attack ? (", attack " + std::to_string(m.attack)).c_str() : ", whole fight") : "");
-        DrawReadingText(60, 380, line, white, 18);
+        // The attack under the cursor (or chosen) by its name, as its banner
+        // shows it; on the difficulty step, in that difficulty's order.
+        const int attack = m.step == 1 ? m.row : m.attack;
+        const int difficulty = m.step == 2 && Playable(m, m.row) ? m.row : 2;
+        std::string where = PracticeBossName(fight);
+        if (attack > 0) {
+            const std::vector<int32_t> phases = AttackPhases(fight, difficulty);
+            where += ", attack " + std::to_string(attack);
+            if (attack <= static_cast<int>(phases.size())) where += ": " + std::string(AttackTitle(phases[attack - 1]));
+        } else if (m.step == 2) {
+            where += ", whole fight";
+        }
+        DrawReadingText(60, 380, where.c_str(), white, 18);
     }
     DrawReadingText(60, 420, "Z choose   X back      captures/attempts  best bonus", grey, 16);
 }

@@ -30,25 +30,51 @@ ReplayPictures& Pics() {
 }
 
 constexpr int kFileRows = 9;
+// Pixels a file name may take before the line about it.
+constexpr int kNameWidth = 236;
 
-// The .vrp files of replays/, newest first (their names carry the date).
-std::vector<std::string> ReplayFileNames() {
-    std::vector<std::string> names;
+// A .vrp file of replays/ and its line for the list.
+struct ListedFile {
+    std::string path;
+    std::string shown;   // its name, cut to its column
+    std::string about;   // DescribeReplayFile, or why it cannot be read
+    bool readable = false;
+};
+
+// The .vrp files of replays/, newest first (their names carry the date), each
+// read once when the list opens so that its line says what it holds.
+std::vector<ListedFile> ReplayFileList() {
+    std::vector<ListedFile> files;
     const std::string folder = UserFolder("replays");
-    if (folder.empty()) return names;
+    if (folder.empty()) return files;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".vrp" && it->is_regular_file(ec)) names.push_back(it->path().string());
+        if (it->path().extension() != ".vrp" || !it->is_regular_file(ec)) continue;
+        ListedFile f;
+        f.path = it->path().string();
+        files.push_back(std::move(f));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return std::filesystem::path(a).filename() > std::filesystem::path(b).filename();
+    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
+        return std::filesystem::path(a.path).filename() > std::filesystem::path(b.path).filename();
     });
-    return names;
+    for (ListedFile& f : files) {
+        ReplayFile file;
+        std::string error;
+        f.readable = ReadReplayFile(f.path, file, error);
+        f.about = f.readable ? DescribeReplayFile(file) : "cannot be read";
+        // A long name gives way to its line: cut, with an ellipsis.
+        f.shown = std::filesystem::path(f.path).filename().string();
+        if (ReadingTextWidth(f.shown.c_str(), 18) > kNameWidth) {
+            while (!f.shown.empty() && ReadingTextWidth((f.shown + "...").c_str(), 18) > kNameWidth) f.shown.pop_back();
+            f.shown += "...";
+        }
+    }
+    return files;
 }
 
-std::vector<std::string>& Listed() {
-    static std::vector<std::string> names;
-    return names;
+std::vector<ListedFile>& Listed() {
+    static std::vector<ListedFile> files;
+    return files;
 }
 
 // Starts watching a replay file as `velmora --replay` does. False (and the
@@ -68,10 +94,10 @@ bool WatchFile(const std::string& path, std::string& note) {
 
 void scTitle::ReplayLogic() {
     if (screenFrames >= SubScreenInputFrame && replayFilesPage) {
-        std::vector<std::string>& names = Listed();
-        const int count = static_cast<int>(names.size());
+        const std::vector<ListedFile>& files = Listed();
+        const int count = static_cast<int>(files.size());
         if (Pressed(BtnShot) && replayFileRow < count) {
-            if (WatchFile(names[static_cast<size_t>(replayFileRow)], replayNote)) {
+            if (WatchFile(files[static_cast<size_t>(replayFileRow)].path, replayNote)) {
                 PlaySe(SeSelect);
                 Finished = true;
             } else {
@@ -118,7 +144,7 @@ void scTitle::ReplayLogic() {
             }
         } else if (Pressed(BtnRight) && rest) {
             PlaySe(SeCursor);
-            Listed() = ReplayFileNames();
+            Listed() = ReplayFileList();
             replayFilesPage = true;
             replayFileRow = 0;
             replayNote.clear();
@@ -146,15 +172,16 @@ void scTitle::DrawReplays() {
         DrawTextGround(40, 24, 600, 452);
         DrawReadingText(60, 36, "Replay files", gold, 30);
         DrawReadingText(60, 76, UserFolder("replays").c_str(), grey, 14);
-        const std::vector<std::string>& names = Listed();
-        if (names.empty()) DrawReadingText(84, 112, "No .vrp files yet: C on a slot exports one.", white, 18);
+        const std::vector<ListedFile>& files = Listed();
+        if (files.empty()) DrawReadingText(84, 112, "No .vrp files yet: C on a slot exports one.", white, 18);
         const int first = std::max(0, replayFileRow - kFileRows + 1);
-        for (int i = first; i < static_cast<int>(names.size()) && i < first + kFileRows; ++i) {
+        for (int i = first; i < static_cast<int>(files.size()) && i < first + kFileRows; ++i) {
+            const ListedFile& f = files[static_cast<size_t>(i)];
             const int y = 112 + 30 * (i - first);
             const bool on = i == replayFileRow;
             if (on) DrawReadingText(60, y, ">", gold, 20);
-            DrawReadingText(84, y, std::filesystem::path(names[static_cast<size_t>(i)]).filename().c_str(),
-                            on ? gold : white, 20);
+            DrawReadingText(84, y, f.shown.c_str(), on ? gold : white, 18);
+            DrawReadingText(330, y + 2, f.about.c_str(), f.readable ? (on ? gold : white) : grey, 16);
         }
         if (!replayNote.empty()) DrawReadingText(60, 392, replayNote.c_str(), white, 16);
         DrawReadingText(60, 420, "Z watch   Left back to the slots", grey, 16);

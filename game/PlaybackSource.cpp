@@ -1,6 +1,7 @@
 #include "game/PlaybackSource.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/Scene.h"
 #include "game/Practice.h"
@@ -27,4 +28,30 @@ int BeginFilePlayback(const ReplayFile& file) {
 int PlaybackFrameCount() {
     const ReplaySlot* r = PlaybackRecord();
     return r ? static_cast<int>(std::min(r->inputs.size(), r->seeds.size())) : 0;
+}
+
+std::string DescribeReplayFile(const ReplayFile& file) {
+    const ReplaySlot& r = file.record;
+    static const char* const kDifficulty[4] = {"?", "N", "H", "EX"};
+    const int d = r.difficultyCode >= 1 && r.difficultyCode <= 3 ? r.difficultyCode : 0;
+    // The score with its thousands grouped, as the HUD shows scores.
+    const std::string digits = std::to_string(r.score);
+    std::string score;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) score += ',';
+        score += digits[i];
+    }
+    const size_t frames = std::min(r.inputs.size(), r.seeds.size());
+    const size_t seconds = frames / 60;
+    char length[32];
+    std::snprintf(length, sizeof length, "%zu:%02zu", seconds / 60, seconds % 60);
+    std::string what;
+    if (file.IsPractice()) {
+        what = PracticeBossName(PracticeFightOfStart(file.start));
+        const int attack = PracticeAttackOfStart(file.start);
+        if (attack > 0) what += ' ' + std::to_string(attack);
+    } else {
+        what = r.cleared ? "clear" : file.start == StartStage2 ? "from stage 2" : "stage 1";
+    }
+    return std::string(kDifficulty[d]) + "  " + score + "  " + length + "  " + what;
 }

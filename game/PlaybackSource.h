@@ -2,6 +2,8 @@
 // replay file opened on the command line (PlaybackSlot = kFilePlaybackSlot).
 #pragma once
 
+#include <string>
+
 #include "core/ReplayFile.h"
 
 inline constexpr int kFilePlaybackSlot = 6;
@@ -16,3 +18,6 @@ const ReplaySlot* PlaybackRecord();
 int BeginFilePlayback(const ReplayFile& file);
 // Frames the current playback holds (0 when none).
 int PlaybackFrameCount();
+// One line about a replay file for a file list: difficulty, score, length
+// and what it plays ("EX  1,234,560  24:38  clear", "H  5,320  0:41  Petra 3").
+std::string DescribeReplayFile(const ReplayFile& file);

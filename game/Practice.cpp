@@ -97,14 +97,15 @@ bool ParsePracticeName(const std::string& name, int difficulty, int& fight, int&
     return true;
 }
 
-std::vector<int32_t> AttackPhases(int fight) {
+std::vector<int32_t> AttackPhases(int fight, int difficulty) {
+    if (difficulty < 0) difficulty = Difficulty;
     std::vector<int32_t> ids;
-    const int count = BossAttackCount(fight, Difficulty);
+    const int count = BossAttackCount(fight, difficulty);
     const int32_t base = fight == PracticeBoss1 ? kBoss1First : fight == PracticeBoss2 ? kBoss2First : kBoss3First;
     if (fight < PracticeBoss1 || fight > PracticeBoss3) return ids;
     // Attack phases take every other id; boss 3 on N leaves out its survival phase.
     for (int32_t id = base; static_cast<int>(ids.size()) < count; id += 2)
-        if (!(fight == PracticeBoss3 && Difficulty == 0 && id == kBoss3Seventh)) ids.push_back(id);
+        if (!(fight == PracticeBoss3 && difficulty == 0 && id == kBoss3Seventh)) ids.push_back(id);
     return ids;
 }
 

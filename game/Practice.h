@@ -37,8 +37,9 @@ int PracticeFightFromName(const std::string& name);
 // `difficulty` (checked only when it is 0..2).
 bool ParsePracticeName(const std::string& name, int difficulty, int& fight, int& attack, std::string& error);
 
-// The attack phases of a boss on the current Difficulty, in the fight's order.
-std::vector<int32_t> AttackPhases(int fight);
+// The attack phases of a boss on `difficulty` (-1: the current Difficulty),
+// in the fight's order.
+std::vector<int32_t> AttackPhases(int fight, int difficulty = -1);
 // The attack number (from 1) of `phaseId` in that order, 0 when none.
 int AttackNumber(int fight, int32_t phaseId);
 // "Tabby", "Petra", "Petra2" or "Mid-boss".

@@ -11,6 +11,7 @@
 #include "core/PracticeHistory.h"
 #include "core/ReplayFile.h"
 #include "core/Save.h"
+#include "game/PlaybackSource.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
@@ -67,7 +68,36 @@ TEST(PracticeNames, AttacksFollowTheFightOfEachDifficulty) {
     EXPECT_EQ(AttackNumber(PracticeBoss3, kBoss3Seventh), 7);
     EXPECT_EQ(AttackPhases(PracticeBoss2).size(), 6u);
     EXPECT_TRUE(AttackPhases(PracticeMidBoss).empty());
+    // A difficulty named outright wins over the current one (the practice
+    // menu names each difficulty's attacks while Difficulty is another).
+    EXPECT_EQ(AttackPhases(PracticeBoss3, 0).back(), kBoss3Eighth);
+    EXPECT_EQ(AttackPhases(PracticeBoss3, 0).size(), 7u);
+    EXPECT_EQ(AttackPhases(PracticeBoss1, 0).size(), 3u);
     Difficulty = saved;
+}
+
+// The replay-file list's line for each kind of file.
+TEST(PracticeNames, AReplayFileIsDescribedByWhatItPlays) {
+    struct Row { int32_t start; int difficultyCode; uint32_t score; uint8_t cleared; size_t frames; const char* line; };
+    const Row rows[] = {
+        {StartStage1, 3, 12345670, 1, 60 * 1478, "EX  12,345,670  24:38  clear"},
+        {StartStage1, 1, 999, 0, 59, "N  999  0:00  stage 1"},
+        {StartStage2, 2, 1000, 0, 60 * 61, "H  1,000  1:01  from stage 2"},
+        {StartOfPracticeFight(PracticeBoss2, 3), 2, 5320, 0, 60 * 41, "H  5,320  0:41  Petra 3"},
+        {StartOfPracticeFight(PracticeBoss3), 1, 0, 0, 60, "N  0  0:01  Petra2"},
+        {StartStage1, 0, 100000, 0, 0, "?  100,000  0:00  stage 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        ReplayFile file;
+        file.start = row.start;
+        file.record.difficultyCode = row.difficultyCode;
+        file.record.score = row.score;
+        file.record.cleared = row.cleared;
+        file.record.inputs.assign(row.frames, 0);
+        file.record.seeds.assign(row.frames, 0);
+        EXPECT_EQ(DescribeReplayFile(file), row.line);
+    }
 }
 
 class PracticeAttack : public GameFixture {
