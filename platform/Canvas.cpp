@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -334,13 +335,12 @@ bool EncodeScreenPng(std::vector<uint8_t>& png) {
 }
 
 int SaveScreenPng(const char* path) {
-    if (!path || !*path) return -1;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
-    if (!picture) return -1;
-    const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
-    const bool ok = ReadShown(all, picture->pixels, picture->pitch) && IMG_SavePNG(picture, path) == 0;
-    SDL_FreeSurface(picture);
-    return ok ? 0 : -1;
+    std::vector<uint8_t> png;
+    if (!path || !*path || !EncodeScreenPng(png)) return -1;
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return -1;
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && written ? 0 : -1;
 }
 
 int ReadScreenPixel(int x, int y, unsigned* rgb) {

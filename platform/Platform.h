@@ -28,6 +28,8 @@ void SetPictureScaling(int mode);
 void SetAssetRoot(const char* dir);
 const char* GetAssetRoot();
 // Writes the last finished picture (the one PresentFrame showed) as PNG. 0 = ok.
+// A plain write for tests and benchmarks; the game and the runner write
+// EncodeScreenPng's bytes through the guarded file writer.
 int SaveScreenPng(const char* path);
 // The same picture as PNG bytes in memory (for a writer that guards the file).
 bool EncodeScreenPng(std::vector<uint8_t>& png);
