@@ -92,9 +92,8 @@ TEST(BulletContrast, ADiamondInAPackedWallKeepsItsHeartReadable) {
 }
 
 // Her gold and orange rain (a diamond every 14 to 20 px) falls across her
-// circles, which turn and pulse
-// at about 1.2 times their size: the diamonds over them, on the lines or
-// between, read as well as a wall on the open fog.
+// circles, which turn and pulse at about 1.2 times their size: the diamonds
+// over them, on the lines or between, read as well as a wall on the open fog.
 TEST(BulletContrast, GoldDiamondsOverTheLastBossCirclesStayReadable) {
     Canvas outer(160, 160), inner(128, 128);
     PaintPetra2Circle(outer, 2);
