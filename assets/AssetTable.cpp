@@ -7,6 +7,7 @@
 #include "AppIcon.h"
 #include "Boss1.h"
 #include "Boss2.h"
+#include "Boss3.h"
 #include "Bullets.h"
 #include "Canvas.h"
 #include "Chara.h"
@@ -210,6 +211,11 @@ std::vector<PictureSpec> BuildPictures() {
         const std::string n = std::to_string(size);
         t.Add("icons/hicolor/" + n + "x" + n + "/apps/velmora.png", size, size, "desktop icon of the installed game (freedesktop icon theme size)", PaintAppIcon);
     }
+    const std::string b3 = "graphic/boss/boss3/";
+    t.Add(b3 + "boss3_1.png", 50, 66, "last boss drawn at (sx - 25, sy - 33), as the second boss", [](Canvas& c) { PaintPetra2(c, false); });
+    t.Add(b3 + "boss3_2.png", 50, 66, "blink frame of boss3_1.png", [](Canvas& c) { PaintPetra2(c, true); });
+    t.Add(b3 + "magicsquare1-1.png", 128, 128, "the last boss's inner circle, centred below her at scale about 1.2", [](Canvas& c) { PaintPetra2Circle(c, 1); });
+    t.Add(b3 + "magicsquare2-1.png", 160, 160, "the last boss's outer circle, centred below her at scale about 1.2, turning the other way", [](Canvas& c) { PaintPetra2Circle(c, 2); });
     return t.rows;
 }
 

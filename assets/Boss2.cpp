@@ -215,12 +215,15 @@ void PaintCharge(Canvas& c, int n) {
 }
 
 void PaintMagicSquare(Canvas& c, int ring, int frame) {
+    PaintMagicCircle(c, ring, frame, ring == 1 ? Hex(0xd090ff) : Hex(0xf0c860), 1.0);
+}
+
+void PaintMagicCircle(Canvas& c, int ring, int frame, Rgba line, double strength) {
     cairo_t* cr = c.cr();
     const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = cx - 3;
     // Frames 2-4 are the burst: the figure breaks up and fades outward.
-    const double fade = frame == 1 ? 1.0 : 1.0 - 0.22 * (frame - 1);
+    const double fade = strength * (frame == 1 ? 1.0 : 1.0 - 0.22 * (frame - 1));
     const double grow = frame == 1 ? 1.0 : 1.0 + 0.05 * (frame - 1);
-    const Rgba line = ring == 1 ? Hex(0xd090ff) : Hex(0xf0c860);
     Glow(cr, cx, cy, r, WithAlpha(line, 0.18 * fade), 1.2);
     cairo_set_line_width(cr, 2);
     if (frame > 1) {

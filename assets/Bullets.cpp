@@ -131,13 +131,29 @@ void PaintRoundBullet(Canvas& c, int n, BulletSize size) {
 void PaintDiamondBullet(Canvas& c, int n) {
     cairo_t* cr = c.cr();
     Rgba col = BulletColour(n);
-    Glow(cr, 9, 9, 9, WithAlpha(col, 0.5));
+    // These come by the hundred in tight walls (the mines, the gold rain over
+    // the sigil): a dark shadow instead of a coloured glow, so each diamond
+    // darkens what lies under it and the walls read as separate points rather
+    // than a pink wash. A small white heart, a deep body, a hard dark edge.
+    Glow(cr, 9, 9, 9, Hex(0x06060c, 0.8), 0.9);
     cairo_move_to(cr, 9, 1.5);
     cairo_line_to(cr, 14, 9);
     cairo_line_to(cr, 9, 16.5);
     cairo_line_to(cr, 4, 9);
     cairo_close_path(cr);
-    FillWithCore(cr, 9, 9, 7.5, col);
+    cairo_pattern_t* p = cairo_pattern_create_radial(9, 9, 0, 9, 9, 7.5);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, 0.26, 1, 1, 1);
+    Rgba body = Mix(col, Hex(0xffffff), 0.1);
+    cairo_pattern_add_color_stop_rgb(p, 0.42, body.r, body.g, body.b);
+    Rgba edge = Mix(col, Hex(0), 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 1, edge.r, edge.g, edge.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, Hex(0x08080e, 0.95));
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
 }
 
 void PaintTinyStarBullet(Canvas& c, int n) {
@@ -282,7 +298,9 @@ void PaintGrenade(Canvas& c, int n) {
 void PaintBulletFlash(Canvas& c) {
     cairo_t* cr = c.cr();
     FillBlack(cr, c.width(), c.height());
-    Glow(cr, 32, 32, 30, Hex(0xff9a40, 0.45), 2.6);
+    // Grown up to six times over the mine walls it sets off: a thin warm wash
+    // and a bright heart, so the burst shows without veiling the bullets.
+    Glow(cr, 32, 32, 30, Hex(0xff9a40, 0.28), 3.0);
     Glow(cr, 32, 32, 9, Hex(0xfff4d0, 0.9), 1.6);
 }
 

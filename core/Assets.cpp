@@ -190,6 +190,9 @@ void LoadImages() {
     RegisterRange(b2, "light", 1, 4);
     RegisterRange(b2, "bosseffect", 1, 3);
     Register(b2, {"bossback.png"});
+
+    // The last boss wears pictures of her own; her effects stay the second boss's.
+    Register("graphic\\boss\\boss3\\", {"boss3_1.png", "boss3_2.png", "magicsquare1-1.png", "magicsquare2-1.png"});
 }
 
 // ---- Sound ------------------------------------------------------------------

@@ -8,7 +8,7 @@ const BossBill kBills[] = {
      kBoss1Forth, kBoss1ENDDropped},
     {"Petra", "Keeper of Lost Hours", "graphic\\boss\\boss2\\boss2_1.png", kBoss2Start, kBoss2First, kBoss2Sixth,
      kBoss2END},
-    {"Petra", "Spirit of the Clock Tower", "graphic\\boss\\boss2\\boss2_1.png", kBoss3Start, kBoss3First,
+    {"Petra", "Spirit of the Clock Tower", "graphic\\boss\\boss3\\boss3_1.png", kBoss3Start, kBoss3First,
      kBoss3Eighth, kBoss3End},
 };
 

@@ -18,8 +18,8 @@ namespace {
 const char* const kName = "Petra2";
 
 ImageSlot& BodyImage(bool blinking) {
-    static ImageSlot& open = Image("graphic\\boss\\boss2\\boss2_1.png");
-    static ImageSlot& blink = Image("graphic\\boss\\boss2\\boss2_2.png");
+    static ImageSlot& open = Image("graphic\\boss\\boss3\\boss3_1.png");
+    static ImageSlot& blink = Image("graphic\\boss\\boss3\\boss3_2.png");
     return blinking ? blink : open;
 }
 }  // namespace
@@ -139,8 +139,8 @@ double Boss3Attack::ShipY() const { return Ship() ? Ship()->y : y; }
 
 void Boss3Attack::Draw() {
     static ImageSlot& light = Image("graphic\\boss\\boss2\\light2.png");
-    static ImageSlot& outer = Image("graphic\\boss\\boss2\\magicsquare2-1.png");
-    static ImageSlot& inner = Image("graphic\\boss\\boss2\\magicsquare1-1.png");
+    static ImageSlot& outer = Image("graphic\\boss\\boss3\\magicsquare2-1.png");
+    static ImageSlot& inner = Image("graphic\\boss\\boss3\\magicsquare1-1.png");
     SetFilterMode(1);
     if (frame == 1 && !FieldRedrawOnly) new CBossEffect(5, 0, x, y);
     const int cx = ScreenX(), cy = ScreenY() + 10;

@@ -48,6 +48,8 @@ double PictureRadius(int kind) {
     return 12;
 }
 
+constexpr double kNearBoss = 100;
+
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 class Picture {
@@ -79,6 +81,7 @@ double Median(std::vector<double> v) {
 int MeasureContrast(const std::string& savePath, int slot, int64_t frame, const std::string& screenshotPng) {
     // Play the replay to the frame, keep its bullets and take its picture.
     std::vector<Bullet> bullets;
+    std::vector<std::pair<double, double>> bosses;
     double shakeX = 0, shakeY = 0;
     SimOptions o;
     o.command = "play";
@@ -90,6 +93,7 @@ int MeasureContrast(const std::string& savePath, int slot, int64_t frame, const 
         if (f != frame) return;
         shakeX = game.shakeX;
         shakeY = game.shakeY;
+        ForEachTask<CMover>(BossPool, [&](CMover* m) { bosses.emplace_back(m->x, m->y); });
         ForEachTask<CMover>(BulletPool, [&](CMover* m) {
             KindProbe probe;
             m->Inspect(probe);
@@ -125,6 +129,13 @@ int MeasureContrast(const std::string& savePath, int slot, int64_t frame, const 
             }
         double ground = Median(ring);
         std::string key = b.cls + " " + (b.kind >= 0 ? std::to_string(b.kind) : "-");
+        // A boss's circles reach about 100 px around her: bullets there are
+        // read against them, so they get rows of their own.
+        for (const auto& [bx, by] : bosses)
+            if (std::hypot(b.x - bx, b.y - by) < kNearBoss) {
+                key += " by boss";
+                break;
+            }
         ratios[key].push_back((core + 0.05) / (ground + 0.05));
         cores[key].push_back(core);
         grounds[key].push_back(ground);
