@@ -33,7 +33,7 @@ struct SoftRun {
 };
 
 // The run of soft draws from draws[begin] on, which must be soft. It is
-// worth gathering when its draws fill at least twice its rectangle: a
-// gathered run costs a quarter of its draws plus the rectangle laid over the
-// frame once.
+// worth gathering when its draws fill at least one and a half times its
+// rectangle: a gathered run costs a quarter of its draws, the rectangle laid
+// over the frame once and the clearing of the small layer.
 SoftRun FindSoftRun(const SoftDraw* draws, size_t count, size_t begin, int screenW, int screenH);
