@@ -7,7 +7,7 @@ namespace {
 // Smooth filtering reaches a pixel beyond a picture's edge, and the layer is
 // scaled up smoothly too: a margin keeps both inside the rectangle.
 constexpr float kMargin = 2.0f;
-constexpr double kWorth = 1.5;
+constexpr double kWorth = 2.0;
 
 float Area(const ScreenBox& b) { return std::max(0.0f, b.x1 - b.x0) * std::max(0.0f, b.y1 - b.y0); }
 

@@ -1,7 +1,7 @@
 // Soft runs: consecutive kept draws of large magnified pictures, added or
 // mixed in with smooth filtering, such as the flashes of many grenades at
-// once. A picture magnified twice or more has no detail finer than two
-// pixels, so such a run looks the same mixed at half the resolution and laid
+// once. A picture magnified three times or more has no detail finer than
+// three pixels, so such a run looks the same mixed at half the resolution and laid
 // over the frame in one blend (platform/ReducedLayer.h); where its draws
 // overlap, a software rasteriser then fills a fraction of the pixels.
 #pragma once
@@ -19,7 +19,7 @@ struct ScreenBox {
 ScreenBox TurnedBox(float x, float y, float px, float py, float w, float h, double angle);
 
 // The least magnification of a soft draw.
-constexpr double kSoftScale = 2.0;
+constexpr double kSoftScale = 3.0;
 
 struct SoftDraw {
     bool soft;       // magnified, smooth, added or mixed in
@@ -33,7 +33,7 @@ struct SoftRun {
 };
 
 // The run of soft draws from draws[begin] on, which must be soft. It is
-// worth gathering when its draws fill at least one and a half times its
-// rectangle: a gathered run costs a quarter of its draws, the rectangle laid
-// over the frame once and the clearing of the small layer.
+// worth gathering when its draws fill at least twice its rectangle: a
+// gathered run costs a quarter of its draws, the rectangle laid over the
+// frame once and the clearing of the small layer.
 SoftRun FindSoftRun(const SoftDraw* draws, size_t count, size_t begin, int screenW, int screenH);

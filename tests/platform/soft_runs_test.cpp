@@ -50,25 +50,31 @@ struct RunCase {
 TEST(SoftRunsTest, OverlappingRunsAreGatheredOverAnEvenRectangleWithAMargin) {
     const RunCase cases[] = {
         // One picture alone fills its own rectangle once: mixing it apart
-        // would cost more than drawing it; twice over, it is worth it.
+        // would cost more than drawing it; twice over, with the margin, not
+        // quite; three times, it is worth it.
         {"a single glow", {Soft(100, 100, 200, 200)}, 0, {1, false, 98, 98, 104, 104}},
         {"the same glow added twice", {Soft(100, 100, 200, 200), Soft(100, 100, 200, 200)}, 0,
-         {2, true, 98, 98, 104, 104}},
+         {2, false, 98, 98, 104, 104}},
+        {"the same glow added three times",
+         {Soft(100, 100, 200, 200), Soft(100, 100, 200, 200), Soft(100, 100, 200, 200)}, 0,
+         {3, true, 98, 98, 104, 104}},
         // Odd, fractional edges: grown by the margin, then out to even pixels.
-        {"fractional edges", {Soft(11.5f, 21.2f, 60.3f, 70.9f), Soft(11.5f, 21.2f, 60.3f, 70.9f)}, 0,
-         {2, true, 8, 18, 56, 56}},
+        {"fractional edges",
+         {Soft(11.5f, 21.2f, 60.3f, 70.9f), Soft(11.5f, 21.2f, 60.3f, 70.9f), Soft(11.5f, 21.2f, 60.3f, 70.9f)}, 0,
+         {3, true, 8, 18, 56, 56}},
         {"two glows far apart fill little of their common rectangle",
          {Soft(0, 0, 50, 50), Soft(300, 300, 350, 350)}, 0, {2, false, 0, 0, 352, 352}},
         // A sharp draw ends the run: its place in the order is kept.
         {"a sharp draw ends the run",
-         {Soft(100, 100, 200, 200), Soft(100, 100, 200, 200), kSharp, Soft(100, 100, 200, 200)}, 0,
-         {2, true, 98, 98, 104, 104}},
+         {Soft(100, 100, 200, 200), Soft(100, 100, 200, 200), Soft(100, 100, 200, 200), kSharp,
+          Soft(100, 100, 200, 200)},
+         0, {3, true, 98, 98, 104, 104}},
         {"a run starting after a sharp draw",
          {kSharp, Soft(10, 10, 30, 30), Soft(10, 10, 30, 30), Soft(10, 10, 30, 30)}, 1, {4, true, 8, 8, 24, 24}},
         // Beyond the screen nothing is filled; the rectangle stays inside it.
         {"clipped at the screen's corner",
-         {Soft(600, 440, 700, 540), Soft(600, 440, 700, 540), Soft(-500, -500, -400, -400)}, 0,
-         {3, true, 598, 438, 42, 42}},
+         {Soft(600, 440, 700, 540), Soft(600, 440, 700, 540), Soft(600, 440, 700, 540), Soft(-500, -500, -400, -400)},
+         0, {4, true, 598, 438, 42, 42}},
         {"wholly off the screen", {Soft(-500, -500, -400, -400), Soft(-500, -500, -400, -400)}, 0,
          {2, false, 0, 0, 0, 0}},
     };
