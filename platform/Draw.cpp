@@ -71,6 +71,14 @@ bool PrepareColour(SDL_Renderer* r, unsigned int colour) {
 
 double g_sentPixels = 0;
 
+// Counted in the pixels of the target: a draw into a layer of half the
+// resolution fills a quarter of its size.
+void CountSent(double pixels) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(CanvasRenderer(), &sx, &sy);
+    g_sentPixels += pixels * double(sx) * double(sy);
+}
+
 // Sends a sprite of a page as its outline (platform/Outline.h) where the
 // blend leaves the rest of its rectangle unchanged. dst, angle (degrees)
 // and centre (relative to dst) as SDL_RenderCopyExF takes them. False: send
@@ -98,7 +106,7 @@ bool SendOutline(const ImageCell& c, const SDL_FRect& dst, double angle, SDL_FPo
     }
     static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
     if (SDL_RenderGeometry(CanvasRenderer(), c.texture, v, 8, kFan, 18) != 0) return false;
-    g_sentPixels += double(c.outline->area) * kx * ky;
+    CountSent(double(c.outline->area) * kx * ky);
     return true;
 }
 
@@ -110,12 +118,14 @@ void SendRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, d
     const int rc = angle == 0 && !centre && flip == 0
                        ? SDL_RenderCopyF(CanvasRenderer(), texture, &src, &dst)
                        : SDL_RenderCopyExF(CanvasRenderer(), texture, &src, &dst, angle, centre, SDL_RendererFlip(flip));
-    if (rc == 0) g_sentPixels += double(dst.w) * dst.h;
+    if (rc == 0) CountSent(double(dst.w) * dst.h);
 }
 
 }  // namespace
 
 double SentPixels() { return g_sentPixels; }
+
+void CountSentPixels(double pixels) { CountSent(pixels); }
 
 bool PrepareTexture(SDL_Texture* texture, int trans) {
     if (LeavesPicture()) return false;

@@ -16,4 +16,7 @@ struct DrawState {
     int filter;
 };
 DrawState CurrentDrawState();
+// Adds a draw made outside the image calls (a layer laid over the frame) to
+// SentPixels, in the pixels of the current target at its scale.
+void CountSentPixels(double pixels);
 void RestoreDrawState(const DrawState& state);

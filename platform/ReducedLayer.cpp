@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Canvas.h"
+#include "platform/Draw.h"
 
 namespace {
 
@@ -34,20 +35,21 @@ SDL_Texture* Layer(SDL_Renderer* r) {
 
 }  // namespace
 
-void BeginReducedLayer(int x, int y, int w, int h) {
-    if (!g_drawActive || g_open || w <= 0 || h <= 0) return;
+bool BeginReducedLayer(int x, int y, int w, int h) {
+    if (!g_drawActive || g_open || w <= 0 || h <= 0) return false;
     SDL_Renderer* r = CanvasRenderer();
     // Only the window's frame is a texture to come back to; the software
     // renderers draw exactly as they always did.
-    if (!CanvasFrameTexture() || !CanvasSupportsSubtract()) return;
+    if (!CanvasFrameTexture() || !CanvasSupportsSubtract()) return false;
     SDL_Texture* layer = Layer(r);
-    if (!layer || SDL_SetRenderTarget(r, layer) != 0) return;
+    if (!layer || SDL_SetRenderTarget(r, layer) != 0) return false;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     SDL_RenderSetScale(r, 1.0f / kFactor, 1.0f / kFactor);
     g_area = {x, y, w, h};
     g_open = true;
+    return true;
 }
 
 void EndReducedLayer() {
@@ -57,7 +59,7 @@ void EndReducedLayer() {
     SDL_RenderSetScale(r, 1.0f, 1.0f);
     SDL_SetRenderTarget(r, CanvasFrameTexture());
     const SDL_Rect src{g_area.x / kFactor, g_area.y / kFactor, g_area.w / kFactor, g_area.h / kFactor};
-    SDL_RenderCopy(r, g_layer, &src, &g_area);
+    if (SDL_RenderCopy(r, g_layer, &src, &g_area) == 0) CountSentPixels(double(g_area.w) * g_area.h);
 }
 
 void ReducedLayerRelease() {

@@ -9,8 +9,9 @@
 // smoothly scaled up, over that rectangle of the frame. Mixing draws into
 // the layer first and then over the frame gives the frame the same colours
 // as drawing them into it one by one. Where the renderer has no custom
-// blends (the software renderer) the draws go into the frame as before.
-void BeginReducedLayer(int x, int y, int w, int h);
+// blends (the software renderer), or a layer is open already, the draws go
+// into the frame as before and the result is false.
+bool BeginReducedLayer(int x, int y, int w, int h);
 void EndReducedLayer();
 // Frees the layer's texture (renderer going away or reset).
 void ReducedLayerRelease();

@@ -28,8 +28,10 @@ void SetDrawingSuspended(bool on);
 // 0 = ok, -1 = outside the screen or no picture.
 int ReadScreenPixel(int x, int y, unsigned* rgb);
 // Benchmarks: the pixels of every picture sent to the renderer so far (the
-// parts a blended draw sends, turned and scaled sizes), a measure of the
-// rasteriser's fill that a busy machine does not disturb.
+// parts a blended draw sends, turned and scaled sizes, in the pixels of the
+// target they fill: a quarter inside a layer of half the resolution, plus the
+// layer laid over the frame), a measure of the rasteriser's fill that a busy
+// machine does not disturb.
 double SentPixels();
 
 
