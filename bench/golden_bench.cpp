@@ -63,38 +63,6 @@ void EndPlayback(scGame* game) {
     SimInvincible = false;
 }
 
-// The logic half of scGame::Update for a playback frame (what Update does
-// before it clears the screen). False once the recording has ended.
-bool LogicFrame(scGame& g) {
-    g.stageFrame += 1;
-    g.bossHpMax = g.bossHp = -1;
-    g.bossTimeLeft = g.bossTimeLimit = -1;
-    if (g.PlaybackFrame()) return false;
-    if (g.mode < 0) {
-        g.DialogueFrame();   // a dialogue frame draws as it goes
-        return true;
-    }
-    if (g.stage == 1 && TimelineResumeFrame == 0) g.RunStage1();
-    if (g.stage == 2 && TimelineResumeFrame == 0) g.RunStage2();
-    UpdateAll(ShipPool);
-    UpdateAll(ShotPool);
-    UpdateAll(BulletPool);
-    UpdateAll(EnemyPool);
-    UpdateAll(BossPool);
-    UpdateAll(EffectPool);
-    UpdateAll(ItemPool);
-    return true;
-}
-
-// The draw half: what Update submits after the logic.
-void DrawFrame(scGame& g) {
-    ClearScreen();
-    g.DrawField();
-    SetBlendMode(BlendNone, 255);
-    g.fps.Draw(616, 468);
-    PresentFrame();
-}
-
 struct PlayResult {
     int64_t frames = 0;
     double seconds = 0;
@@ -114,10 +82,12 @@ PlayResult Play(const GoldenRun& run, bool withDraw, bool perFrameTiming) {
     for (int64_t frame = 1;; ++frame) {
         UpdateInput();
         auto t0 = perFrameTiming ? Clock::now() : Clock::time_point{};
-        bool more = LogicFrame(*game);
-        if (!more) break;
+        // The frame's own split: a frame the pre-step takes (a dialogue
+        // line) has drawn itself; the end of the recording finishes the run.
+        const bool fieldMoved = game->StepLogic();
+        if (game->Finished) break;
         auto t1 = perFrameTiming ? Clock::now() : Clock::time_point{};
-        if (withDraw && game->mode >= 0) DrawFrame(*game);
+        if (withDraw && fieldMoved) game->DrawStep();
         ClearSePlayed();
         if (perFrameTiming) {
             auto t2 = Clock::now();

@@ -1,7 +1,8 @@
 // One frame of a crowded run: the bullet pool full (2000 bullets of mixed
-// kinds), 1000 items and 100 effects. Measures the pool updates of a frame and
-// the drawing of a frame (field, pools, HUD) apart, each frame timed on its own
-// and reported as the median and 90th percentile over all timed frames.
+// kinds), 1000 items and 100 effects. Measures the logic step of a frame
+// (recording, stage script, pools) and its draw step (field, pools, HUD)
+// apart, each frame timed on its own and reported as the median and 90th
+// percentile over all timed frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -97,33 +98,23 @@ void TimeFrames(benchmark::State& state, Frame frame) {
 }
 
 void BM_FrameLogic(benchmark::State& state) {
-    TimeFrames(state, [](scGame&) {
-        UpdateAll(ShipPool);
-        UpdateAll(ShotPool);
-        UpdateAll(BulletPool);
-        UpdateAll(EnemyPool);
-        UpdateAll(BossPool);
-        UpdateAll(EffectPool);
-        UpdateAll(ItemPool);
+    int taken = 0;
+    TimeFrames(state, [&taken](scGame& game) {
+        if (!game.StepLogic()) ++taken;
     });
+    // A frame a screen took (pause, dialogue, end of run) moved no pools: the
+    // figure would be of something else.
+    if (taken > 0) state.SkipWithError("a pre-step screen took frames of the crowded run");
 }
 
 void BM_FrameDrawHeadless(benchmark::State& state) {
-    TimeFrames(state, [](scGame& game) {
-        ClearScreen();
-        game.DrawField();
-        PresentFrame();
-    });
+    TimeFrames(state, [](scGame& game) { game.DrawStep(); });
 }
 
 // The same draw rendered into the software picture (what a screenshot costs).
 void BM_FrameDrawOffscreen(benchmark::State& state) {
     SetOffscreenRendering(true);
-    TimeFrames(state, [](scGame& game) {
-        ClearScreen();
-        game.DrawField();
-        PresentFrame();
-    });
+    TimeFrames(state, [](scGame& game) { game.DrawStep(); });
     SetOffscreenRendering(false);
 }
 

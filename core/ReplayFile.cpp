@@ -105,7 +105,7 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
         return Fail(error, "not a Velmora replay file (no VLRP mark at its start)");
     if (size < kReplayFileV1HeaderSize + 4) return Fail(error, "damaged replay file: cut short in its header");
     const uint32_t version = Get32(data + 4);
-    if (version != 1 && version != kReplayFileVersion)
+    if (version < 1 || version > kReplayFileVersion)
         return Fail(error, "replay file of format version " + std::to_string(version) + "; this game reads versions 1 to " +
                                std::to_string(kReplayFileVersion));
     // Version 1 has no final state hash.
@@ -142,8 +142,9 @@ bool DecodeReplayFile(const uint8_t* data, size_t size, ReplayFile& out, std::st
     r.day = static_cast<int32_t>(Get32(data + 28));
     r.cleared = data[32];
     r.stage2Start = start == StartStage2 ? 1 : 0;
-    f.hasFinalHash = hashFlag == 1;
-    f.finalHash = hash;
+    // A hash of the older kind cannot be checked: the file reads without it.
+    f.hasFinalHash = hashFlag == 1 && version > kReplayFileNamedHashVersion;
+    f.finalHash = f.hasFinalHash ? hash : 0;
     r.inputs.resize(n);
     r.seeds.resize(n);
     for (uint32_t i = 0; i < n; ++i) {

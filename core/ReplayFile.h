@@ -3,7 +3,7 @@
 //
 //   offset  size  field
 //        0     4  magic "VLRP"
-//        4     4  format version (2; version 1 files are read too)
+//        4     4  format version (3; versions 1 and 2 are read too)
 //        8     4  start point: 1 stage 1, 2 stage 2, 11/12/13 practice of
 //                 boss 1/2/3, 14 practice of the mid-boss, 100 x boss +
 //                 attack (101..308) practice of one attack
@@ -11,12 +11,14 @@
 //       16     4  score
 //       20    12  year, month, day of the recording
 //       32     1  cleared (0 or 1)
-//       33     1  version 2: 1 when the final state hash follows, else 0;
-//                 version 1: zero
+//       33     1  versions 2 and 3: 1 when the final state hash follows,
+//                 else 0; version 1: zero
 //       34     2  zero
 //       36     4  n, the number of frames (1 to kMaxReplayFileFrames)
-//       40     8  version 2 only: the state hash after the last frame (zero
-//                 when absent)
+//       40     8  versions 2 and 3: the state hash after the last frame
+//                 (zero when absent). Version 3's hashes values only; version
+//                 2's hashed names too, which the runner no longer computes,
+//                 so such a file is verified by its score alone.
 //   40/48    8n  per frame: input word, then seed
 //     end     4  CRC-32 (zlib) of every byte before it
 //
@@ -48,10 +50,12 @@ int BossAttackCount(int boss, int difficulty);
 int32_t StartOfAttackPractice(int boss, int attack);
 void AttackOfStart(int32_t start, int& boss, int& attack);
 
-inline constexpr uint32_t kReplayFileVersion = 2;
+inline constexpr uint32_t kReplayFileVersion = 3;
+// The last version whose final state hash the runner cannot compute.
+inline constexpr uint32_t kReplayFileNamedHashVersion = 2;
 // About eighteen hours of play: far beyond any run, small enough to read whole.
 inline constexpr uint32_t kMaxReplayFileFrames = 4000000;
-inline constexpr size_t kReplayFileHeaderSize = 48;      // version 2
+inline constexpr size_t kReplayFileHeaderSize = 48;      // versions 2 and 3
 inline constexpr size_t kReplayFileV1HeaderSize = 40;
 
 struct ReplayFile {

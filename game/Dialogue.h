@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class scGame;
@@ -15,6 +16,11 @@ extern int32_t DialogueCounter;
 
 // Draws the field and performs the current step (only draws while paused).
 void DialogueStep(scGame& game);
+
+// The step that follows `step`: where a transit step goes once done, where a
+// press takes a line step (the last line of a conversation back to play);
+// nothing for a step that is neither, where a conversation would stall.
+std::optional<int32_t> FollowingDialogueStep(int32_t step);
 
 // ---- Scene direction: true when done; while paused, nothing and false ----
 // Shots and bullets burst into crash effects, items vanish; done once the

@@ -19,7 +19,7 @@ namespace {
 
 void Opening(scGame& game, const StageRule&) {
     PlayBgm(BgmStage1);
-    game.mode = -150;   // the heroine's opening monologue
+    game.mode = TalkOpening;
 }
 
 // A stream of divers from both sides; base period p (15, or 30 later on).

@@ -69,8 +69,12 @@ scGame::~scGame() {
 }
 
 void scGame::Update() {
+    if (StepLogic()) DrawStep();
+}
+
+bool scGame::StepLogic() {
     stageFrame += 1;
-    if (PreStep()) return;
+    if (PreStep()) return false;
 
     // The stage-1 script may switch to stage 2 with stageFrame 0; the stage-2
     // script then runs in the same frame and sees frame 0.
@@ -85,7 +89,10 @@ void scGame::Update() {
     UpdateAll(BossPool);
     UpdateAll(EffectPool);
     UpdateAll(ItemPool);
+    return true;
+}
 
+void scGame::DrawStep() {
     ClearScreen();
     DrawField();
     SetBlendMode(BlendNone, 255);

@@ -10,7 +10,17 @@ class scGame : public Scene, public GameState {
 public:
     scGame();
     ~scGame() override;
+    // One frame: StepLogic, then DrawStep when the field moved.
     void Update() override;
+
+    // The logic of a frame: the pre-step, the stage script, the pools. False
+    // when a pre-step screen (pause, end of run, replay end, dialogue) took
+    // the frame; it has drawn what it shows itself.
+    bool StepLogic();
+    // The frame of a moved field: backdrop, pools, HUD, present. Part of the
+    // game, not only of the picture: some Draws draw Random, create effects
+    // or publish the HUD values the state hash reads.
+    void DrawStep();
 
     // Backdrop, fog, every pool and the HUD. Sub-screens draw over it.
     void DrawField();

@@ -22,6 +22,16 @@ enum GameMode : int {
     // Negative modes are dialogue steps.
 };
 
+// The first step (mode) of each conversation. Steps are replay data: the
+// mode is part of the state hash, so these never change.
+enum ConversationStart : int32_t {
+    TalkOpening = -150,     // the heroine's opening monologue
+    TalkMeeting = -250,     // meeting Petra, before the second boss
+    TalkEscape = -350,      // Petra escapes into the fog
+    TalkBeyondFog = -450,   // meeting her beyond it, before the last boss
+    TalkEnding = -550,      // the ending
+};
+
 // Run globals (part of the run record, kept outside it as the replays expect).
 extern int Difficulty;            // 0 N, 1 H, 2 EX
 extern int TimelineResumeFrame;   // 0 = timeline runs; else the frame to resume at

@@ -6,8 +6,6 @@
 
 namespace {
 constexpr double kFightY = 180;   // where the fight begins
-constexpr int32_t kMeeting = -250;
-constexpr int32_t kEscape = -350;
 }  // namespace
 
 // ---- Boss2Start: one unit down per frame, from -60 to 180 ----
@@ -15,7 +13,7 @@ constexpr int32_t kEscape = -350;
 Boss2Start::Boss2Start(double x0, double y0) : Boss2(x0, y0, kBoss2Start) {
     HoldTimeline();
     PlayBgm(BgmBoss1);
-    if (CurrentGame) CurrentGame->mode = kMeeting;
+    if (CurrentGame) CurrentGame->mode = TalkMeeting;
 }
 
 bool Boss2Start::Move() {
@@ -38,7 +36,7 @@ void Boss2Start::Draw() {
 // ---- Boss2END: two frames around the escape conversation ----
 
 Boss2END::Boss2END(double x0, double y0) : Boss2(x0, y0, kBoss2END) {
-    if (CurrentGame) CurrentGame->mode = kEscape;
+    if (CurrentGame) CurrentGame->mode = TalkEscape;
 }
 
 bool Boss2END::Move() {

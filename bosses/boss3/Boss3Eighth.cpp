@@ -174,7 +174,7 @@ bool Boss3Eighth::DeathStep() {
     LastAttackNote = {Id(), bonus, BombUsedFlag || MissFlag};   // for the result banner and the practice history
     CurrentGame->bossPhaseId = kBoss3End;
     SlowTimeCounter = 0;
-    CurrentGame->mode = -550;   // the ending conversation
+    CurrentGame->mode = TalkEnding;
     Boss3NextPhase(Id(), *this);
     return false;
 }

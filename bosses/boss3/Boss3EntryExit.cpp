@@ -13,7 +13,7 @@ constexpr double kFightY = 100;   // where the first attack stands
 Boss3Start::Boss3Start(double x0, double y0) : Boss3Interlude(x0, y0, kBoss3Start) {
     HoldTimeline();
     PlayBgm(BgmBoss2);
-    if (CurrentGame) CurrentGame->mode = -450;   // the conversation before the fight
+    if (CurrentGame) CurrentGame->mode = TalkBeyondFog;
 }
 
 bool Boss3Start::Move() {

@@ -63,7 +63,7 @@ TEST(ReplayFile, LayoutIsTheDocumentedOne) {
     const std::vector<uint8_t> b = EncodeReplayFile(f);
     ASSERT_EQ(b.size(), 48u + 2 * 8 + 4);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "VLRP");
-    EXPECT_EQ(Get32(b, 4), 2u);
+    EXPECT_EQ(Get32(b, 4), 3u);
     EXPECT_EQ(Get32(b, 8), uint32_t(StartStage2));
     EXPECT_EQ(Get32(b, 12), 2u);
     EXPECT_EQ(Get32(b, 16), 123450u);
@@ -109,6 +109,32 @@ TEST(ReplayFile, VersionOneFilesStillRead) {
     Reseal(v1);
     EXPECT_FALSE(DecodeReplayFile(v1.data(), v1.size(), back, error));
     EXPECT_NE(error.find("flag"), std::string::npos) << error;
+}
+
+// Version 2 files carry a final hash of the earlier kind, which hashed
+// names; the runner cannot compute it any more, so the file reads as it
+// was without it (verified by its score alone) instead of failing every
+// check. The same bytes as version 3 keep the hash.
+TEST(ReplayFile, VersionTwoFilesReadWithoutTheirHash) {
+    ReplayFile f = Sample(StartStage1, 3);
+    f.hasFinalHash = true;
+    f.finalHash = 0xfeedull;
+    std::vector<uint8_t> b = EncodeReplayFile(f);
+    struct Case {
+        uint32_t version;
+        bool hashKept;
+    };
+    for (const Case c : {Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.version);
+        Put32(b, 4, c.version);
+        Reseal(b);
+        ReplayFile back;
+        std::string error;
+        ASSERT_TRUE(DecodeReplayFile(b.data(), b.size(), back, error)) << error;
+        EXPECT_TRUE(SameRecord(back, f));
+        EXPECT_EQ(back.hasFinalHash, c.hashKept);
+        EXPECT_EQ(back.finalHash, c.hashKept ? f.finalHash : 0u);
+    }
 }
 
 TEST(ReplayFile, EveryStartPointReadsBackAsWritten) {
@@ -179,7 +205,7 @@ TEST(ReplayFile, DamagedAndForeignFilesAreRefusedAndTakeNothing) {
         {"empty", [](auto& b) { b.clear(); }, "not a Velmora replay"},
         {"foreign magic", [](auto& b) { b[0] = 'P'; }, "not a Velmora replay"},
         {"a save file", [](auto& b) { b.assign(487 + 20, 0); }, "not a Velmora replay"},
-        {"newer version", [](auto& b) { Put32(b, 4, 3); Reseal(b); }, "version 3"},
+        {"newer version", [](auto& b) { Put32(b, 4, 4); Reseal(b); }, "version 4"},
         {"version 0", [](auto& b) { Put32(b, 4, 0); Reseal(b); }, "version 0"},
         {"cut in the header", [](auto& b) { b.resize(30); }, "cut short"},
         {"cut in the frames", [](auto& b) { b.resize(b.size() - 5); }, "bytes where"},

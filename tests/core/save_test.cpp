@@ -76,7 +76,7 @@ struct SaveFixture : ::testing::Test {
         s.cleared = 1;
         s.stage2Start = 1;
         for (int i = 0; i < frames; ++i) {
-            s.inputs.push_back(i & 0x43F);
+            s.inputs.push_back(i & kRecordedButtons);
             s.seeds.push_back(static_cast<int32_t>((static_cast<uint32_t>(i) * 7919u) & 0x7FFF));
         }
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,43 @@ TEST_F(DialogueTest, FinaleFlightCirclesTheMiddleAndFiresEveryFourthFrame) {
         EXPECT_EQ(game->ship->spread, 100);
         EXPECT_EQ(game->ship->power, 120.0f) << "the full volley leaves her power as it was";
     }
+}
+
+// ---- The steps ---------------------------------------------------------------
+
+// Followed from its first step, each conversation meets every one of its
+// lines in the script's order and ends, in play or (the ending) on the clear
+// screen. A step that is neither a transit row nor a line would hold the game
+// in the conversation for good; a row pointing past a line would skip it.
+TEST(DialogueSteps, EveryConversationMeetsAllItsLinesInOrderAndEnds) {
+    struct Case {
+        int32_t start, end;
+    };
+    const Case cases[] = {
+        {TalkOpening, ModePlay}, {TalkMeeting, ModePlay}, {TalkEscape, ModePlay},
+        {TalkBeyondFog, ModePlay}, {TalkEnding, ModeClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<int32_t> met;
+        int32_t step = c.start;
+        for (int n = 0; step < 0; ++n) {
+            ASSERT_LT(n, 100) << "the conversation runs in a circle";
+            if (LineOfStep(step)) met.push_back(step);
+            const std::optional<int32_t> next = FollowingDialogueStep(step);
+            ASSERT_TRUE(next.has_value()) << "step " << step << " leads nowhere";
+            step = *next;
+        }
+        EXPECT_EQ(step, c.end);
+        std::vector<int32_t> script;   // a conversation's steps share their hundreds
+        for (int i = 0; i < DialogueLineCount; ++i)
+            if (DialogueLines[i].step / 100 == c.start / 100 && (script.empty() || script.back() != DialogueLines[i].step))
+                script.push_back(DialogueLines[i].step);
+        EXPECT_EQ(met, script);
+    }
+    // Between the conversations there is nothing to follow.
+    for (int32_t stray : {-101, -199, -314, -600})
+        EXPECT_FALSE(FollowingDialogueStep(stray).has_value()) << stray;
 }
 
 // ---- The lines ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 // again on purpose (tools/regen-goldens.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,7 +34,30 @@ bool LoadGoldenSave(const GoldenRun& run) {
     return true;
 }
 
-class Golden : public WholeRunTest, public ::testing::WithParamInterface<GoldenRun> {};
+// The golden runs played back and traced, for the checks and the regeneration.
+class GoldenPlayback : public WholeRunTest {
+protected:
+    // Plays slot `run` back (its `frames` recorded frames) and traces it;
+    // lastMode: the mode after the last recorded frame.
+    GoldenTrace PlayTrace(const GoldenRun& run, int64_t frames, int& lastMode, SimResult& r) {
+        GoldenTrace played;
+        played.difficulty = run.difficulty;
+        played.stage = run.stage;
+        played.frames = frames;
+        SimOptions o;
+        o.difficulty = run.difficulty;
+        o.stage = run.stage;
+        o.playbackSlot = run.slot + 1;
+        o.invincible = run.invincible;
+        r = Play(o, [&](int64_t frame, scGame& g) {
+            if (frame <= frames && frame % kTraceEvery == 0) played.hashes.emplace_back(frame, Hex(StateHash(g)));
+            if (frame == frames) lastMode = g.mode;
+        });
+        return played;
+    }
+};
+
+class Golden : public GoldenPlayback, public ::testing::WithParamInterface<GoldenRun> {};
 
 TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     const GoldenRun& run = GetParam();
@@ -50,20 +74,9 @@ TEST_P(Golden, PlaybackHashesMatchTheTraceOnEveryTracedFrame) {
     // The replay-save screen marks a replay cleared only after the clear.
     EXPECT_EQ(slot.cleared, run.ToTheClear() ? 1 : 0);
 
-    GoldenTrace played;
-    played.difficulty = run.difficulty;
-    played.stage = run.stage;
-    played.frames = golden.frames;
-    SimOptions o;
-    o.difficulty = run.difficulty;
-    o.stage = run.stage;
-    o.playbackSlot = run.slot + 1;
-    o.invincible = run.invincible;
-    int lastMode = -1;   // the mode after the last recorded frame
-    SimResult r = Play(o, [&](int64_t frame, scGame& g) {
-        if (frame <= golden.frames && frame % kTraceEvery == 0) played.hashes.emplace_back(frame, Hex(StateHash(g)));
-        if (frame == golden.frames) lastMode = g.mode;
-    });
+    int lastMode = -1;
+    SimResult r;
+    const GoldenTrace played = PlayTrace(run, golden.frames, lastMode, r);
     // The playback ends by itself one frame after the recording.
     EXPECT_EQ(r.framesRun, golden.frames + 1);
     EXPECT_TRUE(r.finished);
@@ -109,7 +122,36 @@ TEST_P(Golden, SlotVerifiesThroughTheRunner) {
 // for a whole game without invincibility, which takes minutes) into
 // VELMORA_GOLDEN_DIR. Each run is stored by the runner's --save, the
 // replay-save screen's own path.
-class GoldenRegen : public WholeRunTest {};
+class GoldenRegen : public GoldenPlayback {};
+
+// Not run by the suite: `tools/regen-goldens.sh --traces-only` runs it when
+// the hash itself changes and play does not. The save files stay as they
+// are; each slot is played back and its trace written again, once the
+// playback has shown it still ends where the recording did.
+TEST_F(GoldenRegen, DISABLED_TracesFromTheSlots) {
+    for (const GoldenRun& run : kGoldenRuns) {
+        SaveStateGuard guard;
+        ASSERT_TRUE(LoadGoldenSave(run)) << GoldenSavePath(run);
+        const ReplaySlot& slot = ReplaySlots[run.slot];
+        const int64_t frames = static_cast<int64_t>(std::min(slot.inputs.size(), slot.seeds.size()));
+        GoldenTrace old;
+        ASSERT_TRUE(old.Read(TracePath(GoldenDir(), run))) << TracePath(GoldenDir(), run);
+        ASSERT_EQ(old.frames, frames) << "slot and trace are from different runs";
+        int lastMode = -1;
+        SimResult r;
+        const GoldenTrace played = PlayTrace(run, frames, lastMode, r);
+        ASSERT_EQ(r.framesRun, frames + 1) << run.name;
+        ASSERT_TRUE(r.finished) << run.name;
+        ASSERT_EQ(r.finalScore, slot.score) << run.name << " no longer ends with its recorded score";
+        if (run.ToTheClear()) {
+            ASSERT_EQ(lastMode, ModeClear) << run.name;
+        }
+        ASSERT_EQ(played.hashes.size(), old.hashes.size()) << run.name;
+        std::ofstream(TracePath(GoldenDir(), run)) << played.Text(run);
+        std::printf("golden %-9s %6lld frames, %4zu hashes, score %u\n", run.name, static_cast<long long>(frames),
+                    played.hashes.size(), r.finalScore);
+    }
+}
 
 TEST_F(GoldenRegen, DISABLED_RecordWithTheBot) {
     SaveStateGuard guard;

@@ -23,30 +23,10 @@
 
 namespace {
 // ---- Hash --------------------------------------------------------------
-class Hasher : public Inspector {
-public:
-    uint64_t h = 14695981039346656037ull;
-
-    void Bytes(const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
-        }
-    }
-    void Text(const std::string& s) { Bytes(s.c_str(), s.size() + 1); }
-    void Int(const char* name, int64_t v) override {
-        Bytes(name, std::strlen(name) + 1);
-        Bytes(&v, sizeof v);
-    }
-    void Real(const char* name, double v) override {
-        Bytes(name, std::strlen(name) + 1);
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        Bytes(&bits, sizeof bits);
-    }
-};
-
+// Marks between the values: what kind of value follows, where a pool and an
+// object begin. Fixed numbers, so that the hash depends on values and their
+// order only, never on a spelling.
+enum HashMark : unsigned char { MarkInt = 1, MarkReal = 2, MarkPool = 3, MarkObject = 4 };
 // The ship's frameCount counts drawn frames (its hit-marker pulse); pause
 // frames draw, so it runs ahead of a replay's without touching the logic.
 class ShipHasher : public Inspector {
@@ -202,8 +182,38 @@ std::string JsonReal(double v) {
     return std::string(buf, r.ptr);
 }
 
+void StateHasher::Bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h_ ^= p[i];
+        h_ *= 1099511628211ull;
+    }
+}
+
+void StateHasher::Mark(unsigned char mark) { Bytes(&mark, 1); }
+
+void StateHasher::Int(const char*, int64_t v) {
+    Mark(MarkInt);
+    Bytes(&v, sizeof v);
+}
+
+void StateHasher::Real(const char*, double v) {
+    Mark(MarkReal);
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    Bytes(&bits, sizeof bits);
+}
+
+void StateHasher::BeginPool(int index) {
+    Mark(MarkPool);
+    const int64_t v = index;
+    Bytes(&v, sizeof v);
+}
+
+void StateHasher::BeginObject() { Mark(MarkObject); }
+
 uint64_t StateHash(const scGame& game) {
-    Hasher h;
+    StateHasher h;
     LogicFields(game, h);
     LogicGlobals(h);
     // The part of the input a replay reproduces, now and on the frame
@@ -211,10 +221,10 @@ uint64_t StateHash(const scGame& game) {
     // previous words part here, even where the state shows it only later.
     h.Int("word", Input.word & kRecordedButtons);
     h.Int("prevWord", Input.prevWord & kRecordedButtons);
-    for (const NamedPool& p : kPools) {
-        h.Text(p.name);
-        ForEachTask<CMover>(*p.pool, [&](CMover* m) {
-            h.Text(ClassName(*m));
+    for (int i = 0; i < 7; ++i) {
+        h.BeginPool(i);
+        ForEachTask<CMover>(*kPools[i].pool, [&](CMover* m) {
+            h.BeginObject();
             if (m == game.ship) {
                 ShipHasher ship(h);
                 m->Inspect(ship);
@@ -225,7 +235,7 @@ uint64_t StateHash(const scGame& game) {
     }
     h.Int("random", static_cast<int64_t>(RandomStateHash()));
     h.Int("crand", CRandState());
-    return h.h;
+    return h.Value();
 }
 
 void WriteSnapshot(std::ostream& out, int64_t frame, const scGame& game) {
