@@ -6,7 +6,6 @@
 #include <set>
 #include <system_error>
 
-#include "app/RunInputFeed.h"
 #include "app/SceneLoop.h"
 #include "core/OptionArg.h"
 #include "core/Save.h"
@@ -161,11 +160,6 @@ int LaunchMain(int argc, char** argv) {
         return 0;
     }
     ChooseFileLocations(argc > 0 ? argv[0] : nullptr);
-    // A window test fed from a file it cannot read would play some other run.
-    if (const std::string& feedError = RunInputFeed::EnvironmentError(); !feedError.empty()) {
-        std::cerr << "velmora: " << feedError << '\n';
-        return 2;
-    }
     if (!o.replayPath.empty()) {
         // Checked before any window opens: a bad file is a message, not a game.
         if (!ReadReplayFile(o.replayPath, Pending.file, error)) {

@@ -1,6 +1,6 @@
 #include "app/ReplayPacer.h"
 
-#include "app/RunInputFeed.h"
+#include "app/FrameFeed.h"
 #include "core/Scene.h"
 #include "game/ReplayWatch.h"
 #include "game/scGame.h"
@@ -8,7 +8,8 @@
 bool ReplayPacer::BeginFrame(const Scene& scene) {
     // Only a run exists while PlaybackSlot is set: the title clears it first.
     // A run fed from a file (window tests) can be watched fast the same way.
-    const bool playback = (PlaybackSlot != 0 && CurrentGame != nullptr) || RunInputFeed::FromEnvironment().Feeding();
+    const bool playback = (PlaybackSlot != 0 && CurrentGame != nullptr) ||
+                          (InstalledFrameFeed && InstalledFrameFeed->Feeding());
     if (!playback) {
         fast8_ = false;
         speed_ = WatchNormal;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/FrameFeed.h"
 #include "app/ReplayPacer.h"
-#include "app/RunInputFeed.h"
 #include "app/WindowKeys.h"
 #include "core/Assets.h"
 #include "core/Input.h"
@@ -14,6 +14,8 @@
 #include "game/ReplaySeek.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
+
+FrameFeed* InstalledFrameFeed = nullptr;
 
 namespace {
 // Benchmarks only (VELMORA_PACING_LOG=FILE): the wall clock in microseconds
@@ -55,7 +57,7 @@ void RunScene(Scene& scene) {
                 // A replay watched fast still runs every frame; it only shows fewer.
                 shown = pacer.BeginFrame(scene);
                 SetPresentSkipped(!shown);
-                RunInputFeed::FromEnvironment().Feed(scene);
+                if (InstalledFrameFeed) InstalledFrameFeed->Feed(scene);
                 return true;
             });
         if (!alive) return;

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <vector>
 
-#include "core/Scene.h"
 #include "bullets/CBullet.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "core/Scene.h"
+#include "effects/Effects.h"
 #include "game/scGame.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "run/Pools.h"

@@ -5,7 +5,7 @@
 #include "bosses/PhaseBonus.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "player/CMyShip.h"
 #include "run/AttackNote.h"
 #include "run/GameState.h"
@@ -122,6 +122,12 @@ void CBoss::PublishBarAndTimer() const {
     PublishBar();
     CurrentGame->bossTimeLeft = timeLeft;
     CurrentGame->bossTimeLimit = timeLimit;
+}
+
+bool CBoss::TakeBombHit() {
+    hp -= 1;
+    if (hp < 0) hp = 0;
+    return true;
 }
 
 void CBoss::Inspect(Inspector& out) const {

@@ -70,6 +70,8 @@ public:
     virtual bool HitTestOption(const CMover* other, int i) const = 0;
     virtual void Collide() = 0;   // this frame's contacts with shots and the ship
     void Inspect(Inspector& out) const override;
+    // A bomb blast takes 1 hp a hit, never below 0.
+    bool TakeBombHit() override;
 
     // The ship, or nullptr between lives or without a game.
     static CMyShip* Ship();

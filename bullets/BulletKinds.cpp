@@ -6,7 +6,7 @@
 #include "bullets/CBullet.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"

@@ -98,6 +98,13 @@ public:
     virtual bool HitTest(const CMover* other) const;
     // Reports every state field (each class adds its own after its base's).
     virtual void Inspect(Inspector& out) const;
+    // What an item gives the mover that collects it. Only the ship collects,
+    // and items sit below her: they reach her through these.
+    virtual void CollectPower(float) {}
+    virtual void CollectBomb() {}
+    // One frame's hit of a bomb blast that reaches the mover; true if it was
+    // hurt. Only bosses take it, and the bomb sits below them.
+    virtual bool TakeBombHit() { return false; }
     // Outside the field enlarged by `margin` on every side; the edge is inside.
     bool IsOutsideField(double margin) const {
         return x < -210 - margin || x > 210 + margin || y < -margin || y > 480 + margin;

@@ -4,8 +4,8 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "player/CShot.h"

@@ -5,7 +5,7 @@
 #include "bullets/BulletVariants.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "enemies/EnemySprites.h"
 #include "platform/Platform.h"
 #include "run/FieldScreen.h"

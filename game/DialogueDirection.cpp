@@ -7,7 +7,7 @@
 #include "bosses/CBoss.h"
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "game/Dialogue.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"

@@ -10,11 +10,11 @@
 #include "core/FieldFit.h"
 #include "core/Input.h"
 #include "core/ScreenHelpers.h"
-#include "enemies/CItem.h"
 #include "game/HighScores.h"
 #include "game/Hud.h"
 #include "game/NameEntry.h"
 #include "game/scGame.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 

@@ -3,16 +3,16 @@
 // (9140 on N and H, 10100 on EX). Frames 3271-5080 are jumped over.
 #include <iterator>
 
+#include "core/Assets.h"
+#include "effects/Effects.h"
 #include "enemies/CEnemy_m_p.h"
 #include "enemies/CEnemy_m_q.h"
 #include "enemies/CEnemy_s_n.h"
 #include "enemies/CEnemy_s_o.h"
 #include "enemies/CEnemy_s_r.h"
-#include "enemies/Effects.h"
 #include "game/BossEntries.h"
 #include "game/StageScript.h"
 #include "game/scGame.h"
-#include "core/Assets.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 

@@ -1,7 +1,7 @@
 // The rule engine of the stage scripts and the scene's two entry points.
-#include "core/Scene.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "core/Scene.h"
+#include "effects/Effects.h"
 #include "game/StageScript.h"
 #include "game/scGame.h"
 

@@ -6,7 +6,7 @@
 #include "core/Assets.h"
 #include "core/Input.h"
 #include "core/SideSettings.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "game/Hud.h"
 #include "platform/Platform.h"
 #include "platform/ReducedLayer.h"

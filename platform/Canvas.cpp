@@ -242,13 +242,28 @@ void SetOffscreenRendering(bool on) {
     if (PlatformRunning()) CanvasApplyRenderingChoice();
 }
 
-void SetDrawingSuspended(bool on) {
-    static bool suspended = false, activeBefore = false;
-    if (on == suspended) return;
-    if (on) activeBefore = g_drawActive;
-    g_drawActive = on ? false : activeBefore;
-    suspended = on;
+namespace {
+// Two holds keep drawing off, each set and cleared on its own: a benchmark's
+// suspension and a fast-forwarded frame's skip. Drawing resumes, as it was,
+// when neither holds any more.
+bool g_drawingSuspended = false;
+bool g_activeBeforeHold = false;
+
+void SetDrawHold(bool& hold, bool on) {
+    if (hold == on) return;
+    const bool heldBefore = g_drawingSuspended || g_presentSkipped;
+    hold = on;
+    const bool heldNow = g_drawingSuspended || g_presentSkipped;
+    if (!heldBefore && heldNow) {
+        g_activeBeforeHold = g_drawActive;
+        g_drawActive = false;
+    } else if (heldBefore && !heldNow) {
+        g_drawActive = g_activeBeforeHold;
+    }
 }
+}  // namespace
+
+void SetDrawingSuspended(bool on) { SetDrawHold(g_drawingSuspended, on); }
 
 void SetDrawTarget(int target) {
     if (g_drawActive && target == kBackBuffer && g_target) SDL_SetRenderTarget(g_renderer, g_target);
@@ -262,12 +277,10 @@ void ClearScreen() {
 }
 
 void SetPresentSkipped(bool skipped) {
-    if (skipped == g_presentSkipped) return;
-    g_presentSkipped = skipped;
     // A frame nobody will see is not drawn either: fast-forward on a software
     // rasteriser is bound by the fill, not by the game. Its Draw code still
     // runs whole; only the drawing operations do nothing.
-    SetDrawingSuspended(skipped);
+    SetDrawHold(g_presentSkipped, skipped);
 }
 
 void SetPresentOverlay(void (*draw)()) { g_presentOverlay = draw; }

@@ -45,7 +45,9 @@ void SetDrawTarget(int target);
 void ClearScreen();
 void PresentFrame();
 // While skipped, the frame's drawing operations and PresentFrame do nothing:
-// the frame is not shown (fast-forward). The last shown picture stays.
+// the frame is not shown (fast-forward). The last shown picture stays. The
+// skip is a hold of its own: the benchmarks' suspension neither ends it nor
+// is ended by it.
 void SetPresentSkipped(bool skipped);
 // Called by every window present after the frame is copied to the window and
 // before it is shown; draws there land on the window only, never in the

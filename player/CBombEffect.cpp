@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bosses/CBoss.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "enemies/CEnemy.h"
@@ -45,11 +44,8 @@ bool CBombEffect::Move() {
     }
 
     if (c % 2 == 1) {
-        ForEachTask<CBoss>(BossPool, [&](CBoss* boss) {
-            if (!inside(boss)) return;
-            boss->hp -= 1;
-            if (boss->hp < 0) boss->hp = 0;
-            PlaySe(SeShu);
+        ForEachTask<CMover>(BossPool, [&](CMover* boss) {
+            if (inside(boss) && boss->TakeBombHit()) PlaySe(SeShu);
         });
     }
 

@@ -3,7 +3,7 @@
 // starts the next one 60 units higher until the chain runs out.
 #pragma once
 
-#include "enemies/CEffect.h"
+#include "effects/CEffect.h"
 
 class CBombEffect : public CEffect {
 public:

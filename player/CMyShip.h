@@ -30,6 +30,8 @@ public:
     bool Move() override;        // always true: the ship is never removed
     void Draw() override;
     void Inspect(Inspector& out) const override;
+    void CollectPower(float value) override { power += value; }
+    void CollectBomb() override { bombs += 1; }
 
     // One volley for the current power and spread (no sound, no cooldown).
     // The heroine's closing flight in the ending reuses it.

@@ -6,7 +6,7 @@
 #include "bosses/boss1/Boss1Phases.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
+#include "effects/CBossEffect.h"
 #include "platform/Platform.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"

@@ -4,8 +4,8 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/CItem.h"
+#include "effects/CBossEffect.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "run/GameState.h"
 

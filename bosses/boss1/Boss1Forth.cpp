@@ -4,7 +4,7 @@
 
 #include "bosses/boss1/CBoss1Bul4th.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
+#include "effects/CBossEffect.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "run/GameState.h"

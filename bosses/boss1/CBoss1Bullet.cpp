@@ -4,7 +4,7 @@
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CItem.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "run/FieldScreen.h"

@@ -5,7 +5,7 @@
 
 #include "bosses/boss2/Boss2Phases.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
 #include "run/FieldScreen.h"

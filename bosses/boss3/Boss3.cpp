@@ -7,12 +7,12 @@
 #include "bosses/boss3/Boss3Phases.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/Effects.h"
-#include "run/FieldScreen.h"
-#include "run/GameState.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/FieldScreen.h"
+#include "run/GameState.h"
 
 namespace {
 const char* const kName = "Petra2";

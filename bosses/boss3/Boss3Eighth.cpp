@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "bosses/boss3/Boss3Chain.h"
-#include "bullets/CBBullet8.h"
+#include "bosses/boss3/CBBullet8.h"
 #include "core/Angles.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
+#include "items/CItem.h"
+#include "platform/Platform.h"
 #include "run/AttackNote.h"
 #include "run/GameState.h"
-#include "platform/Platform.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 #include "core/Angles.h"
-#include "enemies/CBossEffect.h"
-#include "run/GameState.h"
+#include "effects/CBossEffect.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr DashTiming kDash{300, 150, 50, 25, 25, 1250};

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "bullets/CBBullet1.h"
+#include "bosses/boss3/CBBullet1.h"
 #include "core/Angles.h"
-#include "enemies/Effects.h"
-#include "run/GameState.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 constexpr DashTiming kDash{300, 150, 50, 25, 24, 576};

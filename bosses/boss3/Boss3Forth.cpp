@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet2.h"
+#include "bosses/boss3/CBBullet2.h"
 #include "core/Angles.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet2.h"
+#include "bosses/boss3/CBBullet2.h"
 #include "core/Angles.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "run/GameState.h"
 
 namespace {

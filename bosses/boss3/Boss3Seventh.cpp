@@ -4,13 +4,13 @@
 #include "bosses/PhaseBonus.h"
 #include "bosses/boss3/Boss3Chain.h"
 #include "bosses/boss3/Boss3Phases.h"
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "run/AttackNote.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/AttackNote.h"
+#include "run/GameState.h"
 
 Boss3Seventh::Boss3Seventh(double x0, double y0) : Boss3(x0, y0, kBoss3Seventh) {}
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/Effects.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
 #include "run/GameState.h"
 
 namespace {

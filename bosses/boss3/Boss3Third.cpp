@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet2.h"
+#include "bosses/boss3/CBBullet2.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/Effects.h"
-#include "run/GameState.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 

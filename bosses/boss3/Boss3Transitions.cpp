@@ -6,10 +6,10 @@
 
 #include "bosses/boss3/Boss3Chain.h"
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/Effects.h"
-#include "run/GameState.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 // The walk's steps are 3 units long; closer than sqrt(3) counts as home.

@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "app/RunInputFeed.h"
-#include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/ReplaySeeds.h"
+#include "core/Scene.h"
 #include "game/PlaybackSource.h"
 #include "game/scGame.h"
 #include "player/CMyShip.h"
 #include "support/GameFixture.h"
+#include "tools/fed/RunInputFeed.h"
 #include "tools/sim/Sim.h"
 #include "tools/sim/StateDump.h"
 

@@ -8,7 +8,7 @@
 #include "bosses/boss1/CBoss1Bul4th.h"
 #include "bosses/boss1/CBoss1BulKuro.h"
 #include "bosses/boss1/CBoss1BulShiro.h"
-#include "enemies/CItem.h"
+#include "items/CItem.h"
 
 namespace bosses_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "bosses/boss1/Boss1Third.h"
 #include "bosses/boss1/Boss1Transitions.h"
 #include "bullets/CBullet.h"
-#include "enemies/CBossEffect.h"
+#include "effects/CBossEffect.h"
 #include "enemies/CEnemy.h"
-#include "enemies/CItem.h"
+#include "items/CItem.h"
 
 namespace bosses_test {
 namespace {

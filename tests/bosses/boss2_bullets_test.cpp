@@ -8,7 +8,7 @@
 #include "bosses/boss2/CBoss2Bullet.h"
 #include "bosses/boss2/CBoss2ForthBullet.h"
 #include "bosses/boss2/CBoss2SixthBullets.h"
-#include "enemies/CItem.h"
+#include "items/CItem.h"
 
 namespace bosses_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "bosses/boss2/Boss2Sixth.h"
 #include "bosses/boss2/Boss2Third.h"
 #include "bullets/CBullet.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 
 namespace bosses_test {
 namespace {

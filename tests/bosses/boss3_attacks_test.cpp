@@ -14,10 +14,10 @@
 #include "bosses/boss3/Boss3Second.h"
 #include "bosses/boss3/Boss3Sixth.h"
 #include "bosses/boss3/Boss3Third.h"
-#include "bullets/CBBullet.h"
-#include "bullets/CBBullet1.h"
-#include "bullets/CBBullet2.h"
-#include "enemies/CBossEffect.h"
+#include "bosses/boss3/CBBullet.h"
+#include "bosses/boss3/CBBullet1.h"
+#include "bosses/boss3/CBBullet2.h"
+#include "effects/CBossEffect.h"
 #include "support/RandomDraws.h"
 
 namespace bosses_test {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "BossFixture.h"
 #include "bosses/boss1/Boss1EntryExit.h"
 #include "bosses/boss1/Boss1First.h"
 #include "bosses/boss1/Boss1Forth.h"
@@ -11,11 +12,10 @@
 #include "bosses/boss1/Boss1Third.h"
 #include "bosses/boss1/Boss1Transitions.h"
 #include "bosses/boss1/CBoss1BulKuro.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
+#include "items/CItem.h"
 #include "player/CBombEffect.h"
 #include "run/AttackNote.h"
-#include "BossFixture.h"
 
 namespace bosses_test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "bullets/CBullet.h"
 #include "core/Assets.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "game/scGame.h"
+#include "items/CItem.h"
 #include "player/CMyShip.h"
 #include "run/Pools.h"
 #include "support/GameFixture.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "bullets/BulletVariants.h"
+#include "effects/Effects.h"
 #include "enemies/CEnemy_m_q.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
 #include "enemies/EnemyTypesFixture.h"
+#include "items/CItem.h"
 #include "player/CShot.h"
 #include "support/RandomDraws.h"
 

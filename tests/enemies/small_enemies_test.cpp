@@ -12,8 +12,8 @@
 #include "enemies/CEnemy_s_d.h"
 #include "enemies/CEnemy_s_n.h"
 #include "enemies/CEnemy_s_o.h"
-#include "enemies/CItem.h"
 #include "enemies/EnemyTypesFixture.h"
+#include "items/CItem.h"
 #include "player/CShot.h"
 
 namespace {

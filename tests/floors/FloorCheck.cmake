@@ -1,6 +1,6 @@
 # The floors of the game code, ground up:
-#   platform < core < run < entities (player, enemies, bullets, bosses)
-#   < game < front < app
+#   platform < core < run < items and effects < player, enemies, bullets
+#   < bosses < game < front < app
 # A file may include its own floor and the floors below it, never one above:
 # entities read the run through run/GameState.h, not through the scene, and
 # the scenes derive from a base below them (core/Scene.h); there is no
@@ -19,14 +19,16 @@ endif()
 set(level_platform 0)
 set(level_core 1)
 set(level_run 2)
-set(level_player 3)
-set(level_enemies 3)
-set(level_bullets 3)
-set(level_bosses 3)
-set(level_game 4)
-set(level_front 5)
-set(level_app 6)
-set(floors platform core run player enemies bullets bosses game front app)
+set(level_items 3)
+set(level_effects 3)
+set(level_player 4)
+set(level_enemies 4)
+set(level_bullets 4)
+set(level_bosses 5)
+set(level_game 6)
+set(level_front 7)
+set(level_app 8)
+set(floors platform core run items effects player enemies bullets bosses game front app)
 
 set(faults "")
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Scene.h"
 #include "core/CRand.h"
 #include "core/Input.h"
 #include "core/Save.h"
-#include "enemies/Effects.h"
+#include "core/Scene.h"
+#include "effects/Effects.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

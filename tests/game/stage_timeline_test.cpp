@@ -8,6 +8,7 @@
 
 #include "core/Assets.h"
 #include "core/Settings.h"
+#include "effects/Effects.h"
 #include "enemies/CEnemy_m_b.h"
 #include "enemies/CEnemy_m_e.h"
 #include "enemies/CEnemy_m_g.h"
@@ -18,7 +19,6 @@
 #include "enemies/CEnemy_s_n.h"
 #include "enemies/CEnemy_s_o.h"
 #include "enemies/CEnemy_s_r.h"
-#include "enemies/Effects.h"
 #include "game/TimelineFixture.h"
 #include "player/CMyShip.h"
 #include "player/TestObjects.h"

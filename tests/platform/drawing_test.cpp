@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "tests/platform/PlatformFixture.h"
 
@@ -286,6 +287,49 @@ TEST_F(PlatformDrawingTest, AFrameThatIsNotShownIsNotDrawn) {
     DrawBox(0, 0, 10, 10, kGreen, 1);
     PresentFrame();
     EXPECT_EQ(kGreen, Pixel(5, 5)) << "drawing resumes with the next shown frame";
+}
+
+// Fast-forward's skip and a benchmark's suspension hold drawing off each on
+// its own: releasing one while the other holds must not draw, and drawing
+// comes back only when both are released, in either order.
+TEST_F(PlatformDrawingTest, SkipAndSuspensionHoldDrawingEachOnItsOwn) {
+    enum Hold { Skip, Suspend };
+    struct Step {
+        Hold hold;
+        bool on;
+        bool draws;   // whether a frame drawn after this step shows
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"skip alone", {{Skip, true, false}, {Skip, false, true}}},
+        {"suspension alone", {{Suspend, true, false}, {Suspend, false, true}}},
+        {"skip released first", {{Suspend, true, false}, {Skip, true, false}, {Skip, false, false}, {Suspend, false, true}}},
+        {"suspension released first", {{Skip, true, false}, {Suspend, true, false}, {Suspend, false, false}, {Skip, false, true}}},
+        {"skip inside a suspension", {{Suspend, true, false}, {Skip, true, false}, {Skip, false, false}, {Skip, true, false}, {Suspend, false, false}, {Skip, false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScreen();
+        DrawBox(0, 0, 10, 10, kRed, 1);
+        PresentFrame();
+        ASSERT_EQ(kRed, Pixel(5, 5));
+        unsigned colour = kRed;
+        int n = 0;
+        for (const Step& st : c.steps) {
+            SCOPED_TRACE(n);
+            if (st.hold == Skip) SetPresentSkipped(st.on);
+            else SetDrawingSuspended(st.on);
+            // Alternate the colour so that every step's frame would show.
+            const unsigned next = n++ % 2 == 0 ? kBlue : kGreen;
+            ClearScreen();
+            DrawBox(0, 0, 10, 10, next, 1);
+            PresentFrame();
+            if (st.draws) colour = next;
+            EXPECT_EQ(colour, Pixel(5, 5));
+        }
+    }
 }
 
 TEST_F(PlatformDrawingTest, HandlesOutliveAPlatformRestart) {

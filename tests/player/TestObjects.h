@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bosses/CBoss.h"
-#include "enemies/CEffect.h"
+#include "effects/CEffect.h"
 #include "enemies/CEnemy.h"
 
 // Counts destructor runs, so a test sees that removal went through the pool.

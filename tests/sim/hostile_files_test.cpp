@@ -31,6 +31,7 @@
 #include "support/Guarded.h"
 #include "support/SimCall.h"
 #include "support/SimDirFixture.h"
+#include "tools/fed/RunInputFeed.h"
 
 namespace fs = std::filesystem;
 
@@ -273,7 +274,7 @@ TEST_F(HostileFiles, RunInputEnvironment) {
         ::setenv("VELMORA_RUN_INPUT", t.c_str(), 1);
         char name[] = "velmora";
         char* argv[] = {name, nullptr};
-        return LaunchMain(1, argv);
+        return FedLaunchMain(1, argv);
     });
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bosses/BossFixture.h"
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 #include "tools/sim/RingSight.h"
 
 namespace bosses_test {

@@ -1,7 +1,7 @@
 #!/bin/bash
-# A whole run to the clear screen in the real window. The game, started from
-# the title like any run, is fed the words of the N clear golden
-# (VELMORA_RUN_INPUT) and watched at 8x; the rest is key presses: the replay
+# A whole run to the clear screen in the real window. The game (velmora-fed:
+# the shipped game plus the input feed), started from the title like any run,
+# is fed the words of the N clear golden (VELMORA_RUN_INPUT) and watched at 8x; the rest is key presses: the replay
 # is saved after the clear, then watched from the title's replay screen to
 # its end. The score must enter the N table marked cleared, the saved replay
 # must hold the very frames that were fed (so the window's run was the
@@ -13,7 +13,7 @@
 set -uo pipefail
 BUILD=$(cd "${1:?usage: clear_test.sh BUILD_DIR [SHOT_DIR]}" && pwd)
 SHOTS=${2:-$BUILD/clear-shots}
-GAME=$BUILD/velmora
+GAME=$BUILD/velmora-fed
 SIM=$BUILD/velmora-sim
 GOLDEN=$(cd "$(dirname "$0")/../data" && pwd)/golden-clear.sav
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 #include "run/Pools.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "bosses/boss2/Boss2Fifth.h"
 #include "bosses/boss2/Boss2Sixth.h"
 #include "bosses/boss3/Boss3Seventh.h"
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 #include "bullets/CBullet.h"
 #include "bullets/Grenades.h"
 #include "core/Angles.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "enemies/CBossEffect.h"
+#include "effects/CBossEffect.h"
 
 namespace {
 

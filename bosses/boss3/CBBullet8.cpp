@@ -1,13 +1,13 @@
-#include "bullets/CBBullet8.h"
+#include "bosses/boss3/CBBullet8.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet1.h"
+#include "bosses/boss3/CBBullet1.h"
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool CBBullet_8::Move() {
             Mine(x + 30 * std::cos(22.5 * i * kDegree), y + 30 * std::sin(22.5 * i * kDegree), c);
         return false;
     }
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_8a ----
@@ -49,7 +49,7 @@ bool CBBullet_8a::Move() {
     CBullet::Move();
     static constexpr int kFuse[3] = {20, 15, 10};
     if (age == variant + kFuse[std::clamp(Difficulty, 0, 2)]) return false;
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_8b ----
@@ -68,7 +68,7 @@ bool CBBullet_8b::Move() {
     if (s > 1.2) speed = s - 0.05 / f;
     // The family's ending, which these steps would otherwise lack: without it
     // the ring never leaves the field and fills the pool.
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_8e ----
@@ -117,5 +117,5 @@ bool CBBullet_8e::Move() {
     x += dx / f;
     y += dy / f;
     angle += w * kDegree / f;
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, true, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, true, true);
 }

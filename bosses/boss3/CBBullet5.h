@@ -2,7 +2,7 @@
 // ring bullet (all radians).
 #pragma once
 
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 
 // Bomblet: hangs until age + angularVelocity reaches 60 (the row's stagger),
 // then falls and bounces back up off the bottom. A tough one (variant 1)

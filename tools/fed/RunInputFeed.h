@@ -1,5 +1,5 @@
-// Tests of the real window: with VELMORA_RUN_INPUT=FILE.vrp the first live run
-// after start-up takes its input words and seeds from that replay file instead
+// Tests of the real window: velmora-fed is the game with this feed installed.
+// With VELMORA_RUN_INPUT=FILE.vrp its first live run after start-up takes its input words and seeds from that replay file instead
 // of the keyboard and the fresh seeds, frame by frame, until the file's words
 // run out; then the keyboard has it again (the end screens, the score table
 // and the replay save are driven by hand). So the fed run is the file's run,
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-class Scene;
+#include "app/FrameFeed.h"
 
-class RunInputFeed {
+class RunInputFeed : public FrameFeed {
 public:
     // Without seeds (fewer than words) the run draws its own for the rest.
     explicit RunInputFeed(std::vector<int> words, std::vector<int> seeds = {})
@@ -27,9 +27,9 @@ public:
 
     // Called before a frame's update, after the input is read. True when the
     // frame's word came from the feed.
-    bool Feed(const Scene& scene);
+    bool Feed(const Scene& scene) override;
     // True while the fed run still has words to come.
-    bool Feeding() const { return started_ && !finished_ && next_ < words_.size(); }
+    bool Feeding() const override { return started_ && !finished_ && next_ < words_.size(); }
 
 private:
     std::vector<int> words_;
@@ -39,3 +39,8 @@ private:
     bool started_ = false;
     bool finished_ = false;
 };
+
+// velmora-fed's whole program: refuses a VELMORA_RUN_INPUT file it cannot
+// read (a window test fed from it would play some other run), installs the
+// feed and runs the game as the shipped one does.
+int FedLaunchMain(int argc, char** argv);

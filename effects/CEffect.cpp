@@ -1,4 +1,4 @@
-#include "enemies/CEffect.h"
+#include "effects/CEffect.h"
 
 #include "core/Assets.h"
 #include "platform/Platform.h"

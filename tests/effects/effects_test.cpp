@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Assets.h"
-#include "enemies/CBossEffect.h"
-#include "enemies/Effects.h"
+#include "effects/CBossEffect.h"
+#include "effects/Effects.h"
 #include "enemies/TestEnemy.h"
 #include "game/scGame.h"
 #include "platform/Platform.h"

@@ -1,22 +1,25 @@
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "bullets/CBBullet1.h"
+#include "bosses/PhaseTable.h"
+#include "bosses/boss3/CBBullet1.h"
 #include "core/Angles.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
-#include "run/GameState.h"
+#include "effects/Effects.h"
+#include "items/CItem.h"
 #include "platform/Platform.h"
 #include "player/CMyShip.h"
+#include "run/GameState.h"
 
 bool CBBullet::Move() {
     CBullet::Move();   // motion, fire sound, slow time; its verdict is replaced below
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, false);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, false);
 }
 
-bool BBPhaseEven() { return CurrentGame && CurrentGame->bossPhaseId % 2 == 0; }
+bool BBAttackGoesOn() {
+    return CurrentGame && IsAttack(static_cast<PhaseId>(CurrentGame->bossPhaseId));
+}
 
 bool BBPhaseIs(int id) { return CurrentGame && CurrentGame->bossPhaseId == id; }
 

@@ -3,7 +3,7 @@
 // itself in Draw by setting `kind` to 0; the next Move removes it.
 #pragma once
 
-#include "enemies/CEffect.h"
+#include "effects/CEffect.h"
 
 // One spark of a charge (converging) or release (flying outward) fan.
 // Drawn while firstT <= t <= lastT, at distance r = r0 + rPerT * t from the

@@ -1,4 +1,4 @@
-#include "bullets/CBBullet2.h"
+#include "bosses/boss3/CBBullet2.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // of the ship. The boss charge/clear effects are in CBossEffect.h.
 #pragma once
 
-#include "enemies/CEffect.h"
+#include "effects/CEffect.h"
 
 // Spark where a shot strikes without killing: 10 frames.
 class CBulletCrash : public CEffect {

@@ -2,7 +2,7 @@
 // mines, the ring bullet that slows to a steady drift, and the orbiting orbs.
 #pragma once
 
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 
 // Shell (degrees, silent): at age 60 it bursts into 25 timed mines of kind
 // 22 (variant 0) or 24.

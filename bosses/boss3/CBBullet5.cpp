@@ -1,12 +1,12 @@
-#include "bullets/CBBullet5.h"
+#include "bosses/boss3/CBBullet5.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "run/GameState.h"
 #include "platform/Platform.h"
+#include "run/GameState.h"
 
 // ---- CBBullet_5 ----
 
@@ -42,7 +42,7 @@ bool CBBullet_5::Move() {
         }
         return false;
     }
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_5a ----
@@ -56,7 +56,7 @@ bool CBBullet_5a::Move() {
     if (speed > 0) speed = std::max(0.0, speed - 0.5);
     BBStepRad(*this, angle, speed);
     if (age == 360) return false;
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_7a ----
@@ -93,8 +93,8 @@ bool CBBullet_7a::Move() {
     }
     // Before age 30 the ring is still leaving the ship: no field or contact test.
     if (age < 30) {
-        if (BBPhaseEven()) return true;
+        if (BBAttackGoesOn()) return true;
         return BBEnding(*this, false, BBField::Wide, false);   // the item
     }
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, true);
 }

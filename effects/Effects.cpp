@@ -1,4 +1,4 @@
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 
 #include <algorithm>
 #include <cmath>

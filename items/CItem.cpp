@@ -1,4 +1,4 @@
-#include "enemies/CItem.h"
+#include "items/CItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "core/Angles.h"
 #include "core/Assets.h"
 #include "platform/Platform.h"
-#include "player/CMyShip.h"
 #include "run/FieldScreen.h"
 #include "run/GameState.h"
+#include "run/Pools.h"
 
 namespace {
 constexpr int kLifetime = 500;
@@ -19,7 +19,13 @@ constexpr int kHangFadeFrom = 20;
 constexpr int kHangFadeLength = 60;
 constexpr double kHangFadeFloor = 0.3;
 
-CMyShip* Ship() { return CurrentGame ? CurrentGame->ship : nullptr; }
+// The ship, seen as a mover: the one task of the ship pool, while the run has
+// her. Items sit below the player and give her what they hold through the
+// mover's collect calls.
+CMover* Ship() {
+    if (!CurrentGame || !CurrentGame->ship || !ShipPool) return nullptr;
+    return static_cast<CMover*>(ShipPool->First());
+}
 }  // namespace
 
 CItem::CItem(double x0, double y0, double r, float v) : CMover(ItemPool), value(v) {
@@ -38,7 +44,7 @@ void CItem::Inspect(Inspector& out) const {
 bool CItem::BobAndHome() {
     float bob = std::cos(static_cast<float>(Radians((2 * frameCount) % 360)));
     y += 0.3 * bob;
-    CMyShip* ship = Ship();
+    CMover* ship = Ship();
     if (!ship) return false;
     double dx = ship->x - x, dy = ship->y - y;
     // Single precision as the homing has always used; no square root needed.
@@ -68,7 +74,7 @@ double CancelledItemFade(int frameCount, bool attracted) {
 
 void CItem::DrawRingItem(ImageSlot& img, double fade) const {
     int alpha = 255;
-    if (CMyShip* ship = Ship()) {
+    if (const CMover* ship = Ship()) {
         double dx = ship->x - x, dy = ship->y - y;
         alpha = static_cast<int>(std::min(2 * std::sqrt(dx * dx + dy * dy), 255.0));
     }
@@ -103,7 +109,7 @@ void CScoreItem::Draw() {
 
 bool CPowerItem::Move() {
     if (BobAndHome()) {
-        CurrentGame->ship->power += value;
+        Ship()->CollectPower(value);
         PickupSound();
         return false;
     }
@@ -118,9 +124,9 @@ void CPowerItem::Draw() {
 bool CBombItem::Move() {
     double v = frameCount < 40 ? frameCount * 0.1 : 4.0;
     y += v - 2.2;
-    CMyShip* ship = Ship();
+    CMover* ship = Ship();
     if (ship && HitTest(ship)) {
-        ship->bombs += 1;
+        ship->CollectBomb();
         PlaySe(SeItem2);
         return false;
     }

@@ -1,4 +1,4 @@
-#include "bullets/CBBullet1.h"
+#include "bosses/boss3/CBBullet1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ bool CBBullet_1a::Move() {
 
     static constexpr ShardSpread kShards[3] = {{300, 2, 9}, {300, 2, 11}, {300, 3, 12}};
     BBAnswerShots(*this, kShards[std::clamp(Difficulty, 0, 2)]);
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, true);
 }
 
 // ---- CBBullet_1b ----
@@ -53,7 +53,7 @@ CBBullet_1b::CBBullet_1b(double x0, double y0) : CBullet(20, 0, x0, y0, 0, 0, 0,
 bool CBBullet_1b::Move() {
     age += 1;
     if (age == 30) return false;
-    return BBEnding(*this, BBPhaseEven(), BBField::Normal, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Normal, true);
 }
 
 // ---- CBBullet_1c ----
@@ -66,7 +66,7 @@ CBBullet_1c::CBBullet_1c(double x0, double y0, double a, double av, double s, do
 bool CBBullet_1c::Move() {
     CBullet::Move();
     x += std::cos(6.0 * (age % 360)) * 0.6 * variant;   // the argument is radians as it stands
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, true);
 }
 
 // ---- CBBullet_1d ----
@@ -82,5 +82,5 @@ bool CBBullet_1d::Move() {
         BBStepRad(*this, angle, speed);
     }
     if (age == 120) return false;
-    return BBEnding(*this, BBPhaseEven(), BBField::Wide, true);
+    return BBEnding(*this, BBAttackGoesOn(), BBField::Wide, true);
 }

@@ -5,8 +5,8 @@
 
 #include "core/Assets.h"
 #include "core/Settings.h"
-#include "enemies/CItem.h"
 #include "game/scGame.h"
+#include "items/CItem.h"
 #include "player/CMyShip.h"
 #include "run/Pools.h"
 #include "support/ParkedShipFixture.h"

@@ -2,7 +2,7 @@
 // score items as soon as any other phase follows their own.
 #pragma once
 
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 
 // The second attack's figures: waits until age 120 - variant, then flies
 // (angularVelocity 0: straight, accelerating) or turns a quarter circle

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "bosses/BossFixture.h"
-#include "bullets/CBBullet.h"
-#include "bullets/CBBullet1.h"
-#include "bullets/CBBullet2.h"
-#include "bullets/CBBullet5.h"
-#include "bullets/CBBullet8.h"
-#include "enemies/CItem.h"
-#include "enemies/Effects.h"
+#include "bosses/boss3/CBBullet.h"
+#include "bosses/boss3/CBBullet1.h"
+#include "bosses/boss3/CBBullet2.h"
+#include "bosses/boss3/CBBullet5.h"
+#include "bosses/boss3/CBBullet8.h"
+#include "effects/Effects.h"
+#include "items/CItem.h"
 #include "player/CShot.h"
 #include "support/RandomDraws.h"
 

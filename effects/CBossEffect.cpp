@@ -1,10 +1,10 @@
-#include "enemies/CBossEffect.h"
+#include "effects/CBossEffect.h"
 
 #include <cmath>
 
 #include "core/Angles.h"
 #include "core/Assets.h"
-#include "enemies/Effects.h"
+#include "effects/Effects.h"
 #include "platform/Platform.h"
 #include "run/GameState.h"
 

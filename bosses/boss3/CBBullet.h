@@ -22,8 +22,9 @@ VELMORA_FITS_SLOT(CBBullet, kBulletSlot);
 
 enum class BBField { Normal, Wide };
 
-// The phase tests: any attack phase of the boss (even id), or exactly one.
-bool BBPhaseEven();
+// The phase tests: an attack phase of the boss (as the phase tables say), or
+// exactly one.
+bool BBAttackGoesOn();
 bool BBPhaseIs(int id);
 
 // The family's ending. shipFirst: a touch costs the ship one armor and

@@ -3,7 +3,7 @@
 // the shard itself (also released by the last attack's orbs).
 #pragma once
 
-#include "bullets/CBBullet.h"
+#include "bosses/boss3/CBBullet.h"
 
 // Large orb (radians): flies straight, lays four arcs of mines around itself
 // and answers every shot with a shard.

@@ -1,12 +1,14 @@
-#include "app/RunInputFeed.h"
+#include "tools/fed/RunInputFeed.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
-#include "core/Scene.h"
+#include "app/Launch.h"
 #include "core/Input.h"
 #include "core/ReplayFile.h"
 #include "core/ReplaySeeds.h"
+#include "core/Scene.h"
 #include "game/scGame.h"
 
 namespace {
@@ -59,4 +61,15 @@ bool RunInputFeed::Feed(const Scene& scene) {
     previous_ = words_[next_];
     next_ += 1;
     return true;
+}
+
+int FedLaunchMain(int argc, char** argv) {
+    if (const std::string& feedError = RunInputFeed::EnvironmentError(); !feedError.empty()) {
+        std::cerr << "velmora: " << feedError << '\n';
+        return 2;
+    }
+    InstalledFrameFeed = &RunInputFeed::FromEnvironment();
+    const int rc = LaunchMain(argc, argv);
+    InstalledFrameFeed = nullptr;
+    return rc;
 }
