@@ -55,6 +55,12 @@ Scene* CreateScene(int state) {
     }
 }
 
+namespace {
+bool IsGameScene(int state) {
+    return state == SceneGame || state == SceneGameStage2 || state == SceneGameFromTitle || state == ScenePractice;
+}
+}  // namespace
+
 void RunSceneLoop() {
     NextScene = SceneLogo;
     int state = SceneLogo;
@@ -75,9 +81,15 @@ void RunSceneLoop() {
             CarryOutSeek(*game);
         }
         RunScene(*scene);
+        const bool wasGame = dynamic_cast<scGame*>(scene) != nullptr;
         delete scene;
         state = NextScene;
         if (state == SceneExit) return;
+        // The logo's, the story's and the title's large pictures and texts
+        // are not drawn again in play (nor the other way round): resident
+        // through it they would add to its peak. A run going on into its
+        // next stage keeps them.
+        if (!wasGame || !IsGameScene(state)) ReleaseScenePictures();
     }
 }
 

@@ -9,8 +9,12 @@
 # A press counts from the moment xdotool has handed it to the X server to the
 # end of the first present of a frame whose input word holds the key (the
 # game's VELMORA_PACING_LOG): each of these screens acts on a key in the
-# frame that reads it and draws after it. The delay from before xdotool
-# starts is printed beside it (the tool's own start-up included).
+# frame that reads it and draws after it. xdotool sleeps its key delay (12 ms
+# unless told otherwise) after sending a key and before it exits, so that
+# moment is taken with --delay 0: otherwise a picture shown during that sleep
+# counted as shown before the press. The delay from before xdotool starts is
+# printed beside it (the tool's own start-up included): the press reached
+# the server between the two.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -45,10 +49,10 @@ wait_word() {
 press_timed() {
     nap "0.0$(printf '%02d' $((RANDOM % 17)))"
     local t0 t1
-    t0=$(now_us); xdotool keydown "$2"; t1=$(now_us)
+    t0=$(now_us); xdotool keydown --delay 0 "$2"; t1=$(now_us)
     echo "$1 $t0 $t1 $3" >>"$WORK/presses"
     wait_word "$3" set
-    xdotool keyup "$2"
+    xdotool keyup --delay 0 "$2"
     wait_word "$3" clear
     wait_frames 2
 }

@@ -255,9 +255,15 @@ void scTitle::CancelConfig() {
 }
 
 void scTitle::DrawConfig() {
-    DrawMainMenu();
-    DrawPanels();
     const int a = PanelTime();
+    // Under the opaque page nothing of the title shows: it is not drawn, only
+    // its gears keep turning.
+    if (a >= 80) {
+        TurnGears();
+    } else {
+        DrawMainMenu();
+        DrawPanels();
+    }
     // An opaque page once the panels have met: nothing of the title shows
     // through the rows.
     if (FadeIn(a, 70, 80, 1)) DrawBox(0, 0, 640, 480, GetColor(16, 20, 34), 1);

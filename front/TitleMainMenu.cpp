@@ -1,4 +1,5 @@
 // The title's intro and main menu, and the title picture every screen shares.
+#include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
@@ -96,21 +97,39 @@ void scTitle::MainMenuLogic() {
     }
 }
 
+namespace {
+// Adds the picture at the given strength (in 255ths, more than 255 allowed)
+// in as few draws as the 0..255 blend parameter allows: a software
+// rasteriser pays for every pixel of every draw.
+void AddGlow(int image, int strength) {
+    while (strength > 0) {
+        const int part = std::min(strength, 255);
+        SetBlendMode(BlendAdd, part);
+        DrawImage(0, 0, image, 1);
+        strength -= part;
+    }
+}
+}  // namespace
+
 void scTitle::DrawBackground(uint32_t t) {
     if (!FadeIn(static_cast<int>(t), 0, 50, 1)) return;
     TitlePictures& p = Pics();
     const double td = static_cast<double>(t);
-    SetBlendMode(BlendAlpha, 120);
-    DrawImage(0, 0, GetImage(p.back), 1);
-    // Five soft glows over the whole screen, added at half the resolution:
-    // sums of light come out the same added apart and then together.
+    // The screen is black here: the picture at 120/255 over it is the
+    // picture darkened to 120/255, drawn without reading the screen back.
+    SetBlendMode(BlendNone, 255);
+    SetDrawBrightness(120, 120, 120);
+    DrawImage(0, 0, GetImage(p.back), 0);
+    SetDrawBrightness(255, 255, 255);
+    // Two soft glows over the whole screen, added at half the resolution:
+    // sums of light come out the same added apart and then together, so
+    // the first's two coats go in as one and the second's three in two or
+    // three.
     BeginReducedLayer(0, 0, 640, 480);
     const double s1 = std::sin(td * kPi * 0.0015 * 4.5) * 0.5 + 0.5;
-    SetBlendMode(BlendAdd, static_cast<int>(s1 * s1 * 60 + 50));
-    for (int i = 0; i < 2; ++i) DrawImage(0, 0, GetImage(p.glow1), 1);
+    AddGlow(GetImage(p.glow1), 2 * static_cast<int>(s1 * s1 * 60 + 50));
     const double s2 = std::sin(td * kPi * 0.0015 * 4.5 + kPi) * 0.5 + 0.5;
-    SetBlendMode(BlendAdd, static_cast<int>(s2 * s2 * 150 + 100));
-    for (int i = 0; i < 3; ++i) DrawImage(0, 0, GetImage(p.glow2), 1);
+    AddGlow(GetImage(p.glow2), 3 * static_cast<int>(s2 * s2 * 150 + 100));
     EndReducedLayer();
 }
 
@@ -129,12 +148,17 @@ void scTitle::DrawMenuItems() {
     DrawImage(30, mainCursor * 34 + 245, GetImage(p.cursor), 1);
 }
 
+void scTitle::TurnGears() {
+    const uint32_t t = titleFrames;
+    // The gears start turning at frame 130 and reach full speed at 160.
+    const double k = t <= 129 ? 0.0 : t <= 159 ? (static_cast<int>(t) - 130) / 30.0 : 1.0;
+    spin += k * kPi * static_cast<double>(0.0025f);
+}
+
 void scTitle::DrawMainMenu() {
     const uint32_t t = titleFrames;
     const int ti = static_cast<int>(t);
-    // The gears start turning at frame 130 and reach full speed at 160.
-    const double k = t <= 129 ? 0.0 : t <= 159 ? (ti - 130) / 30.0 : 1.0;
-    spin += k * kPi * static_cast<double>(0.0025f);
+    TurnGears();
 
     DrawBackground(t);
     if (t < 50) return;

@@ -42,6 +42,17 @@ void scLoad::SetSceneFade(uint32_t c) {
 }
 
 void scLoad::Update() {
+    // The sounds load before the second frame is drawn: the first (nearly
+    // black, the fade-in) is shown at once, and the pause after it does not
+    // show.
+    if (logoFrames >= 1 && !soundsLoaded) {
+        soundsLoaded = true;
+        LoadSounds();
+        if (QuitRequested()) {   // window closed while loading
+            NextScene = SceneExit;
+            Finished = true;
+        }
+    }
     if (!skipping && StorySeen == 1 && logoFrames > 0 && AnyPressed(kHurryButtons)) {
         skipping = true;
         if (logoFrames < 119) logoFrames = 119;
@@ -92,14 +103,4 @@ void scLoad::Update() {
     SetBlendMode(BlendNone, 255);
     fps.Draw(616, 468);
     PresentFrame();
-
-    // The first frame is nearly black (the fade-in): the pause of the
-    // loading does not show.
-    if (c == 1) {
-        LoadSounds();
-        if (QuitRequested()) {
-            NextScene = SceneExit;
-            Finished = true;
-        }
-    }
 }

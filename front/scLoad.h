@@ -12,13 +12,15 @@ public:
     // Once the story has been seen a press skips the logo: the pictures are
     // loaded on the next frame and the scene ends right after.
     bool skipping = false;
+    bool soundsLoaded = false;
 
     scLoad();
     void Update() override;
 
     // What loads the pictures at frame 120 (LoadImages; tests time it).
     static void (*LoadPictures)();
-    // What loads the sound effects and music once the first frame is shown
+    // What loads the sound effects and music once the first frame is shown,
+    // before the second is drawn
     // (the logo needs none: the window shows at once, the sounds are ready
     // long before the story's music).
     static void (*LoadSounds)();

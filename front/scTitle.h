@@ -49,6 +49,7 @@ private:
     // Main menu (TitleMainMenu.cpp); the title drawing is shared by all screens.
     void MainMenuLogic();
     void DrawMainMenu();
+    void TurnGears();
     void DrawBackground(uint32_t t);
     void DrawGearsAtRest();
     void DrawTitleLogo();

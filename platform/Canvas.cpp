@@ -220,6 +220,11 @@ void CanvasDestroy() {
 
 SDL_Renderer* CanvasRenderer() { return g_renderer; }
 
+void ReleaseScenePictures() {
+    ImagesReleaseOwnTextures();
+    TextReleaseTextures();
+}
+
 SDL_Texture* CanvasFrameTexture() { return g_target; }
 
 bool CanvasSupportsSubtract() { return g_subtractSupported; }

@@ -195,6 +195,15 @@ ImageCell ImageForDrawing(int img, int filter) {
     return {at.texture, at.x + ref->x, at.y + ref->y, ref->w, ref->h};
 }
 
+void ImagesReleaseOwnTextures() {
+    for (Sheet& sheet : g_sheets) {
+        if (!sheet.texture) continue;
+        SDL_DestroyTexture(sheet.texture);
+        sheet.texture = nullptr;
+        sheet.spans.clear();
+    }
+}
+
 void ImagesReleaseTextures() {
     for (Sheet& sheet : g_sheets) {
         if (sheet.texture) SDL_DestroyTexture(sheet.texture);

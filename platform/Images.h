@@ -21,3 +21,6 @@ struct ImageCell {
 ImageCell ImageForDrawing(int img, int filter);
 // Frees every texture (renderer going away); handles stay valid and reload.
 void ImagesReleaseTextures();
+// Frees the textures of the large pictures (those not on a page); a later
+// draw decodes the picture again.
+void ImagesReleaseOwnTextures();

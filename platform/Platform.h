@@ -53,6 +53,9 @@ void SetPresentSkipped(bool skipped);
 // before it is shown; draws there land on the window only, never in the
 // picture SaveScreenPng reads (nullptr: none).
 void SetPresentOverlay(void (*draw)());
+// Frees the textures of the large pictures and of the texts drawn so far
+// (between scenes that share few of them); a later draw makes them again.
+void ReleaseScenePictures();
 
 // ---- Images -------------------------------------------------------------
 // Paths are written with '\' separators ("graphic\\chara\\hiyori_c.png").

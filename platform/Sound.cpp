@@ -31,6 +31,11 @@ constexpr int kChannels = 256;
 constexpr int kStreamMode = 3;
 constexpr int kMusicFadeMs = 350;   // how long a track takes to leave
 constexpr int kMaxTakes = 8;
+// An effect longer than this once decoded (the ending's ambience: 5.5 MB of
+// the 10.5 MB all effects take) is only checked at load and decoded on its
+// first play: held from the start it would stay resident the whole game for
+// a scene at its end.
+constexpr Uint32 kKeepDecodedBytes = 1 << 20;
 
 // The data behind a handle and its duplicates. Decoded when a device is open;
 // after a platform restart it is decoded again on its next play.
@@ -264,7 +269,7 @@ int LoadSound(const char* path, int buffers) {
     if (g_deviceOpen && !Decode(*data)) return -1;
     // Music is only checked here and read again on its first play: the eight
     // tracks held from the start would cost their 10 MB.
-    if (data->music) data->Release();
+    if (data->music || (data->chunk && data->chunk->alen > kKeepDecodedBytes)) data->Release();
     Voice v;
     v.data = std::move(data);
     g_voices.push_back(std::move(v));
@@ -353,6 +358,14 @@ int AudibleMusic() {
 int LastTakePlayed(int handle) {
     const Voice* v = Find(handle);
     return v ? v->data->lastTake : -1;
+}
+
+long DecodedSoundBytes(int handle) {
+    const Voice* v = Find(handle);
+    if (!v) return -1;
+    long bytes = v->data->chunk ? long(v->data->chunk->alen) : 0;
+    for (const Mix_Chunk* t : v->data->takes) bytes += long(t->alen);
+    return bytes;
 }
 
 int GetSoundPlayCount(int handle) {

@@ -52,6 +52,10 @@ int AudibleMusic();
 // With a device: which take of an effect (1 = the file itself) its handle's
 // sound started last; 0 before any, -1 for an unknown handle.
 int LastTakePlayed(int handle);
+// With a device: the bytes of decoded sound a handle's effect holds now (its
+// takes included); 0 while it waits for its first play, -1 for an unknown
+// handle.
+long DecodedSoundBytes(int handle);
 
 // ---- Input --------------------------------------------------------------
 // Headless input: what GetKeyboardState/GetPadState return until changed.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SceneDriver.h"
 #include "front/scLoad.h"
 #include "platform/TestHooks.h"
@@ -107,4 +109,35 @@ TEST_F(LogoScene, APressSkipsTheLogoOnceTheStoryHasBeenSeen) {
         EXPECT_EQ(1, g_loads) << "the pictures are loaded whatever happens";
         EXPECT_EQ(SceneStory, NextScene);
     }
+}
+
+namespace {
+const scLoad* g_soundLogo = nullptr;
+std::vector<uint32_t> g_soundLoadsAt;   // the logo's counter at each sound load
+void CountedSoundLoad() { g_soundLoadsAt.push_back(g_soundLogo->logoFrames); }
+}  // namespace
+
+// The first frame is shown without waiting for the sounds: they load once,
+// at the start of the second frame, before it is drawn, whatever is pressed.
+TEST_F(LogoScene, SoundsLoadOnceAfterTheFirstFrameIsShown) {
+    struct Case {
+        int storySeen, pressFrame;
+    };
+    const Case cases[] = {{0, 0}, {1, 2}, {1, 3}, {1, 200}};
+    auto* const realLoad = scLoad::LoadSounds;
+    scLoad::LoadSounds = &CountedSoundLoad;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressFrame);
+        StorySeen = c.storySeen;
+        g_soundLoadsAt.clear();
+        NextScene = SceneLogo;
+        scLoad logo;
+        g_soundLogo = &logo;
+        Frame(logo);
+        EXPECT_TRUE(g_soundLoadsAt.empty()) << "nothing waits before the first frame";
+        for (int f = 2; f <= 250 && !logo.Finished; ++f) Frame(logo, f == c.pressFrame ? BtnShot : 0);
+        EXPECT_EQ(std::vector<uint32_t>{1}, g_soundLoadsAt);
+        EXPECT_EQ(SceneStory, NextScene);
+    }
+    scLoad::LoadSounds = realLoad;
 }

@@ -387,3 +387,25 @@ TEST_F(PlatformHeadlessDrawingTest, SizesComeFromTheFileWithoutRendering) {
     EXPECT_EQ(480, h);
     EXPECT_EQ(-1, LoadImage("graphic\\missing.png"));
 }
+
+// Between scenes the large pictures give their textures back; the next draw
+// makes them again from the files, and the small ones draw on as before.
+TEST_F(PlatformDrawingTest, PicturesDrawTheSameAfterTheirTexturesAreGivenBack) {
+    WritePicture("graphic/back.png", {{0, 0, 320, 480, kRed}, {320, 0, 640, 480, kBlue}});
+    const int back = LoadImage("graphic\\back.png");
+    ASSERT_GT(back, 0);
+    LoadCells();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ClearScreen();
+        DrawImage(0, 0, back, 1);
+        DrawImage(100, 100, cells[1], 1);
+        PresentFrame();
+        EXPECT_EQ(kRed, Pixel(10, 10));
+        EXPECT_EQ(kBlue, Pixel(600, 400));
+        EXPECT_EQ(kRed, Pixel(100, 100));
+        EXPECT_EQ(kBlue, Pixel(108, 100));
+        EXPECT_EQ(kRed, Pixel(99, 100)) << "the picture under the cell";
+        ReleaseScenePictures();
+    }
+}

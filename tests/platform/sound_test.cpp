@@ -257,3 +257,35 @@ TEST_F(PlatformSoundDeviceTest, AFadedInLoopPlaysUntilFadedOut) {
     EXPECT_EQ(0, FadeOutSound(h, 100));
     EXPECT_TRUE(PumpUntil([&] { return IsSoundPlaying(h) == 0; }));
 }
+
+// Decoded, an effect takes 176 kB a second (the mixer's 44.1 kHz stereo): a
+// long one is checked at load and decoded on its first play, a short one is
+// ready at once; both sound the same when played.
+TEST_F(PlatformSoundDeviceTest, OnlyShortEffectsAreHeldDecodedFromTheStart) {
+    struct Case {
+        const char* name;
+        int milliseconds;
+        bool heldFromLoad;
+    };
+    const Case cases[] = {
+        {"short", 2000, true},     // 353 kB
+        {"edge", 5900, true},      // 1.04 MB, just under the limit
+        {"long", 6000, false},     // 1.06 MB
+        {"ambience", 24000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(std::string("sound/AMB/") + c.name + ".wav", Wav(c.milliseconds));
+        const int h = LoadSound((std::string("sound\\AMB\\") + c.name + ".wav").c_str(), 1);
+        ASSERT_GT(h, 0);
+        const long decoded = long(c.milliseconds) * 44100 / 1000 * 4;
+        const long held = DecodedSoundBytes(h);
+        if (c.heldFromLoad) EXPECT_NEAR(decoded, held, 4096);
+        else EXPECT_EQ(0, held);
+        ASSERT_EQ(0, PlaySound(h, PlayLoop, 1));
+        EXPECT_EQ(1, IsSoundPlaying(h));
+        EXPECT_NEAR(decoded, DecodedSoundBytes(h), 4096) << "decoded by its first play";
+        EXPECT_EQ(0, StopSound(h));
+    }
+    EXPECT_EQ(-1, DecodedSoundBytes(9999));
+}
