@@ -7,6 +7,7 @@
 #include "AppIcon.h"
 #include "Boss1.h"
 #include "Boss2.h"
+#include "Backdrops.h"
 #include "Bullets.h"
 #include "Canvas.h"
 #include "Chara.h"
@@ -210,6 +211,14 @@ std::vector<PictureSpec> BuildPictures() {
         const std::string n = std::to_string(size);
         t.Add("icons/hicolor/" + n + "x" + n + "/apps/velmora.png", size, size, "desktop icon of the installed game (freedesktop icon theme size)", PaintAppIcon);
     }
+    // The first stage's drifting layers, the fields behind its two fights and
+    // the ending's dawn.
+    t.Range(game + "Far", 1, 8, 180, 130, "town far below, drawn with alpha at 1 pixel a frame inside the field; 1-4 outer streets, 5-8 the clock district; feathered edges", [](Canvas& c, int i) { PaintFarPiece(c, i); });
+    t.Range(game + "Wisp", 1, 6, 220, 90, "near cloud wisp, drawn with alpha at 5 pixels a frame inside the field; 1-3 moonlit, 4-6 lantern-lit", [](Canvas& c, int i) { PaintNearWisp(c, i); });
+    t.Add(b1 + "TabbyField.png", 420, 480, "field behind the first fight, at (20, 0) with alpha; translucent", PaintTabbyField);
+    t.Add(b2 + "PetraField.png", 420, 480, "field behind the second fight, at (20, 0) with alpha; translucent", PaintPetraField);
+    t.Add(game + "Dawn.png", 420, 480, "dawn sky cross-faded over Back1.png, drawn like it: field-sized, tiling top to bottom", PaintDawn);
+    t.Add(game + "DawnGlow.png", 420, 240, "sunrise glow at (20, 0) with alpha over the dawn; transparent below", PaintDawnGlow);
     return t.rows;
 }
 

@@ -158,6 +158,17 @@ double ClearBonus(int32_t lives, int32_t bombs, float power) {
     return DifficultyRate() * stock;
 }
 
+ClearBonusBill ClearBonusParts(int32_t lives, int32_t bombs, float power) {
+    const double rate = DifficultyRate();
+    ClearBonusBill bill{};
+    bill.parts[0] = {"Clear", 1, rate * 50000.0};
+    bill.parts[1] = {"Lives", lives, rate * lives * 50000.0};
+    bill.parts[2] = {"Bombs", bombs, rate * bombs * 10000.0};
+    bill.parts[3] = {"Power", static_cast<int32_t>(power), rate * static_cast<double>(power * 50.0f)};
+    bill.total = ClearBonus(lives, bombs, power);
+    return bill;
+}
+
 uint32_t FinalScore(uint32_t score, bool cleared, const CMyShip& ship, uint8_t stage2Start) {
     if (cleared) {
         const double bonus = ClearBonus(ship.lives, ship.bombs, ship.power);

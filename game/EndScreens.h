@@ -69,6 +69,22 @@ void ResultMenuInput(scGame& game, int32_t openFrame);
 // run's difficulty.
 double ClearBonus(int32_t lives, int32_t bombs, float power);
 
+// The clear bonus taken apart for the clear screen: the clear itself and
+// what the lives, bombs and power left over are worth, each at the run's
+// difficulty. The parts add up to ClearBonus within a point (it sums them in
+// single precision before the rate).
+struct ClearBonusPart {
+    const char* label;
+    int32_t count;   // lives, bombs or power left; 1 for the clear itself
+    double points;
+};
+constexpr int kClearBonusParts = 4;
+struct ClearBonusBill {
+    ClearBonusPart parts[kClearBonusParts];
+    double total;   // exactly ClearBonus
+};
+ClearBonusBill ClearBonusParts(int32_t lives, int32_t bombs, float power);
+
 class CMyShip;
 // The score a run ends with, as the game-over or clear screen makes it on its
 // first frame: a cleared run gets the clear bonus (cut to whole points and to
