@@ -80,8 +80,10 @@ int DriftPieces(const DriftLayer& l, int32_t d, DriftPiece* out) {
         const uint32_t h = Mix32(static_cast<uint32_t>(k), l.salt);
         if (static_cast<int>(h % 100) < l.emptyPercent) continue;
         // Neighbours step one place through the set, two across a round of
-        // it, so they always differ and each round runs in a new order.
-        const int variant = static_cast<int>((k + k / l.variants) % l.variants);
+        // it, so they always differ and each round runs in a new order (two
+        // pictures can only take turns).
+        const int variant =
+            static_cast<int>(l.variants < 3 ? k % l.variants : (k + k / l.variants) % l.variants);
         const int x = kFieldLeft + static_cast<int>((h >> 12) % static_cast<uint32_t>(kFieldWidth - l.width + 1));
         out[n++] = {variant, x, static_cast<int>(y)};
     }

@@ -16,7 +16,7 @@ struct DriftLayer {
     int speedTenths;   // pixels a frame, x 10
     int gap;           // pixels of travel between two pieces' entries
     int width, height;
-    int variants;      // pictures in each set; at least 2
+    int variants;      // pictures in each set; at least 2, better 3 or more
     int emptyPercent;  // share of indices without a piece
     uint32_t salt;
 };
