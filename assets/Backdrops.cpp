@@ -188,13 +188,16 @@ void PaintNearWisp(Canvas& c, int variant) {
 void PaintTabbyField(Canvas& c) {
     cairo_t* cr = c.cr();
     const int w = c.width(), h = c.height();
-    const double cx = w / 2.0, cy = h * 0.48, r = w * 0.4;
-    // A warm dusk over the field, deepest at the edges.
-    cairo_pattern_t* wash = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, h * 0.75);
-    cairo_pattern_add_color_stop_rgba(wash, 0, 0.55, 0.32, 0.12, 0.30);
-    cairo_pattern_add_color_stop_rgba(wash, 1, 0.14, 0.06, 0.10, 0.55);
+    const double cx = w / 2.0, cy = h * 0.56, r = w * 0.36;
+    // A warm dusk inside the dial only: the picture stays a disc, so the
+    // fill it costs is the dial's, not the field's.
+    cairo_pattern_t* wash = cairo_pattern_create_radial(cx, cy, r * 0.15, cx, cy, r * 1.02);
+    cairo_pattern_add_color_stop_rgba(wash, 0, 0.55, 0.32, 0.12, 0.32);
+    cairo_pattern_add_color_stop_rgba(wash, 0.85, 0.22, 0.10, 0.12, 0.45);
+    cairo_pattern_add_color_stop_rgba(wash, 1, 0.14, 0.06, 0.10, 0.0);
+    cairo_arc(cr, cx, cy, r * 1.02, 0, 2 * M_PI);
     cairo_set_source(cr, wash);
-    cairo_paint(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(wash);
 
     const Rgba amber = Hex(0xe8a850), deep = Hex(0x8a5a28);
@@ -279,20 +282,26 @@ void PaintTabbyField(Canvas& c) {
 void PaintPetraField(Canvas& c) {
     cairo_t* cr = c.cr();
     const int w = c.width(), h = c.height();
-    const double cx = w / 2.0, cy = h * 0.3;
-    // A violet deepening of the night, paler where she stands.
-    cairo_pattern_t* wash = cairo_pattern_create_radial(cx, cy, 20, cx, cy, h * 0.8);
-    cairo_pattern_add_color_stop_rgba(wash, 0, 0.42, 0.30, 0.62, 0.28);
-    cairo_pattern_add_color_stop_rgba(wash, 0.5, 0.18, 0.10, 0.34, 0.45);
-    cairo_pattern_add_color_stop_rgba(wash, 1, 0.06, 0.03, 0.14, 0.62);
+    const double cx = w / 2.0, cy = h / 2.0;
+    // A violet deepening of the night within the orbits' reach, paler where
+    // she stands; nothing outside it, so it costs only its own ellipse.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.0, 0.6);
+    cairo_pattern_t* wash = cairo_pattern_create_radial(0, 0, 10, 0, 0, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(wash, 0, 0.42, 0.30, 0.62, 0.30);
+    cairo_pattern_add_color_stop_rgba(wash, 0.6, 0.18, 0.10, 0.34, 0.42);
+    cairo_pattern_add_color_stop_rgba(wash, 1, 0.06, 0.03, 0.14, 0.0);
+    cairo_arc(cr, 0, 0, w * 0.5, 0, 2 * M_PI);
     cairo_set_source(cr, wash);
-    cairo_paint(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(wash);
+    cairo_restore(cr);
     // The orbits of the hours she keeps, tilted ellipses, each with its
     // little frozen midnights strung along it.
     const Rgba line = Hex(0xc8b0f0), dial = Hex(0xe8e0ff), metal = Hex(0x9a80d0);
     for (int k = 0; k < 5; ++k) {
-        const double rx = 70 + k * 46, ry = rx * (0.34 + 0.03 * k), tilt = -0.22 + 0.1 * k;
+        const double rx = 48 + k * 32, ry = rx * (0.34 + 0.03 * k), tilt = -0.16 + 0.08 * k;
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, tilt);
@@ -317,8 +326,10 @@ void PaintPetraField(Canvas& c) {
         }
     }
     // Dust of stars, some of them hourglass-shaped sparkles.
-    for (int i = 0; i < 90; ++i) {
-        const double x = Hash01(91, uint32_t(i)) * w, y = Hash01(92, uint32_t(i)) * h;
+    for (int i = 0; i < 70; ++i) {
+        // Within the wash's ellipse, so the picture keeps its shape.
+        const double a = Hash01(91, uint32_t(i)) * 2 * M_PI, d = std::sqrt(Hash01(92, uint32_t(i))) * 0.92;
+        const double x = cx + std::cos(a) * d * w * 0.5, y = cy + std::sin(a) * d * w * 0.3;
         const double s = 0.6 + 1.6 * Hash01(93, uint32_t(i));
         if (i % 9 == 0) {
             Star(cr, x, y, s * 3, s * 0.8, 4, 0);

@@ -11,8 +11,9 @@ void PaintFarPiece(Canvas& c, int variant);
 // A wisp of near cloud, translucent: 1-3 moonlit, 4-6 lit from below by
 // the lanterns of the clock district.
 void PaintNearWisp(Canvas& c, int variant);
-// Field-sized and translucent: a great cat-clock dial under Tabby, and
-// Petra's orbits of frozen midnights under her.
+// Translucent, and only as big as their shapes (what a fight's densest
+// frames can spare): a great cat-clock dial under Tabby, and Petra's orbits
+// of frozen midnights under her.
 void PaintTabbyField(Canvas& c);
 void PaintPetraField(Canvas& c);
 // The dawn sky, opaque and tiling top to bottom like the night it replaces,

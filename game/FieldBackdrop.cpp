@@ -164,6 +164,8 @@ void DrawBackdropLayers(const scGame& g, int b) {
         static ImageSlot& tabby = Image("graphic\\boss\\boss1\\TabbyField.png");
         static ImageSlot& petra = Image("graphic\\boss\\boss2\\PetraField.png");
         SetBlendMode(BlendAlpha, static_cast<int>(255 * boss));
-        DrawImage(kFieldLeft, 0, GetImage(field == BossField::Tabby ? tabby : petra), 1);
+        // Still behind the upper field, where the bosses keep to.
+        if (field == BossField::Tabby) DrawImage(80, 2, GetImage(tabby), 1);
+        else DrawImage(40, 40, GetImage(petra), 1);
     }
 }
