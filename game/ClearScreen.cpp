@@ -1,7 +1,7 @@
 // The clear screen (mode 3, or 10 when re-entered without its intro): the
 // clear bonus is paid and the final score enters the high-score table on the
-// first frame; the menu leads to the replay-save screen (upper item) or back
-// to the title (lower item).
+// first frame; the menu leads to the replay-save screen (upper item) or on
+// to the staff roll (lower item).
 #include <algorithm>
 #include <cstdio>
 
@@ -32,7 +32,7 @@ void scGame::ClearFrame() {
     ResultMenuInput(*this, mode == ModeClear ? 280 : 40);
     if (stageFrame == kPathAEnd) {
         Finished = true;
-        NextScene = SceneTitle;
+        NextScene = SceneStaffRoll;
     } else if (stageFrame == kPathBEnd) {
         mode = ModeSaveAfterClear;
         stageFrame = 0;

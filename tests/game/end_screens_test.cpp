@@ -181,7 +181,7 @@ TEST_F(ClearScreenTest, BonusIsPaidOnceAndNotAgainOnReturn) {
     EXPECT_EQ(HighScoreTable[2][1].score, 0u);
 }
 
-TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTitle) {
+TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTheStaffRoll) {
     EnterMode(ModeClear);
     RunTo(280, BtnShot);
     EXPECT_EQ(game->stageFrame, 280);
@@ -201,7 +201,7 @@ TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTitle) {
     EXPECT_FALSE(game->Finished);
     Frame();
     EXPECT_TRUE(game->Finished);
-    EXPECT_EQ(NextScene, SceneTitle);
+    EXPECT_EQ(NextScene, SceneStaffRoll);
 }
 
 TEST(ChoiceFade, FallsToZeroOverThirtyFramesOfEitherPath) {
