@@ -93,8 +93,9 @@ void scStaffRoll::Update() {
         if (line.kind == 1) {
             DrawReadingText(320 - ReadingTextWidth(line.text, 20) / 2, y, line.text, pale, 20);
         } else {
-            const int size = line.kind == 2 ? 30 : 17;
-            DrawHeadingText(320 - HeadingTextWidth(line.text, size) / 2, y, line.text, line.kind == 2 ? gold : 0xE8C8A0,
+            // Roles in gold over their names; the closing words larger.
+            const int size = line.kind == 2 ? 30 : 19;
+            DrawHeadingText(320 - HeadingTextWidth(line.text, size) / 2, y, line.text, line.kind == 2 ? 0xFFF0C8 : gold,
                             size, ink);
         }
     }
