@@ -190,6 +190,14 @@ void LoadImages() {
     RegisterRange(b2, "light", 1, 4);
     RegisterRange(b2, "bosseffect", 1, 3);
     Register(b2, {"bossback.png"});
+
+    // The first stage's drifting layers, the fields behind its fights, the
+    // ending's dawn.
+    RegisterRange(game, "Far", 1, 8);
+    RegisterRange(game, "Wisp", 1, 6);
+    Register(game, {"Dawn.png", "DawnGlow.png"});
+    Register(b1, {"TabbyField.png"});
+    Register(b2, {"PetraField.png"});
 }
 
 // ---- Sound ------------------------------------------------------------------
