@@ -12,6 +12,7 @@
 #include "core/SideSettings.h"
 #include "front/scLoad.h"
 #include "front/scScenario.h"
+#include "front/scStaffRoll.h"
 #include "front/scTitle.h"
 #include "game/Practice.h"
 #include "game/ReplaySeek.h"
@@ -50,6 +51,8 @@ Scene* CreateScene(int state) {
             return StartRun(SceneGame);
         case ScenePractice:
             return StartPractice(PracticeChoice, PracticeAttackChoice);
+        case SceneStaffRoll:
+            return new scStaffRoll();
         default:
             return nullptr;
     }

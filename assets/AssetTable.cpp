@@ -7,6 +7,7 @@
 #include "AppIcon.h"
 #include "Boss1.h"
 #include "Boss2.h"
+#include "Backdrops.h"
 #include "Boss3.h"
 #include "Bullets.h"
 #include "Canvas.h"
@@ -216,6 +217,14 @@ std::vector<PictureSpec> BuildPictures() {
     t.Add(b3 + "boss3_2.png", 50, 66, "blink frame of boss3_1.png", [](Canvas& c) { PaintPetra2(c, true); });
     t.Add(b3 + "magicsquare1-1.png", 128, 128, "the last boss's inner circle, centred below her at scale about 1.2", [](Canvas& c) { PaintPetra2Circle(c, 1); });
     t.Add(b3 + "magicsquare2-1.png", 160, 160, "the last boss's outer circle, centred below her at scale about 1.2, turning the other way", [](Canvas& c) { PaintPetra2Circle(c, 2); });
+    // The first stage's drifting layers, the fields behind its two fights and
+    // the ending's dawn.
+    t.Range(game + "Far", 1, 8, 180, 130, "town far below, drawn with alpha at 1 pixel a frame inside the field; 1-4 outer streets, 5-8 the clock district; feathered edges", [](Canvas& c, int i) { PaintFarPiece(c, i); });
+    t.Range(game + "Wisp", 1, 6, 220, 90, "near cloud wisp, drawn with alpha at 5 pixels a frame inside the field; 1-3 moonlit, 4-6 lantern-lit", [](Canvas& c, int i) { PaintNearWisp(c, i); });
+    t.Add(b1 + "TabbyField.png", 300, 300, "cat-clock dial behind the first fight, at (80, 2) with alpha; translucent, a disc on transparency", PaintTabbyField);
+    t.Add(b2 + "PetraField.png", 380, 240, "orbits behind the second fight, at (40, 40) with alpha; translucent, an ellipse on transparency", PaintPetraField);
+    t.Add(game + "Dawn.png", 420, 480, "dawn sky cross-faded over Back1.png, drawn like it: field-sized, tiling top to bottom", PaintDawn);
+    t.Add(game + "DawnGlow.png", 420, 240, "sunrise glow at (20, 0) with alpha over the dawn; transparent below", PaintDawnGlow);
     return t.rows;
 }
 

@@ -193,6 +193,14 @@ void LoadImages() {
 
     // The last boss wears pictures of her own; her effects stay the second boss's.
     Register("graphic\\boss\\boss3\\", {"boss3_1.png", "boss3_2.png", "magicsquare1-1.png", "magicsquare2-1.png"});
+
+    // The first stage's drifting layers, the fields behind its fights, the
+    // ending's dawn.
+    RegisterRange(game, "Far", 1, 8);
+    RegisterRange(game, "Wisp", 1, 6);
+    Register(game, {"Dawn.png", "DawnGlow.png"});
+    Register(b1, {"TabbyField.png"});
+    Register(b2, {"PetraField.png"});
 }
 
 // ---- Sound ------------------------------------------------------------------

@@ -15,6 +15,7 @@ enum SceneNumber : int {
     SceneGameStage2 = 4,
     SceneGameFromTitle = 6,
     ScenePractice = 7,   // a practice fight (game/Practice.h)
+    SceneStaffRoll = 8,  // after a cleared run, on the way to the title
 };
 
 extern int NextScene;

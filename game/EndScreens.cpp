@@ -132,6 +132,7 @@ void DrawResultScreen(scGame& g, const ResultLook& look) {
             DrawCursorPair({200, y, 420, y}, g.drawCount, fit);
         }
     }
+    if (&look == &ClearLook) DrawClearBonus(g, tt, e, fit);
     if (tt > look.menuFrom) DrawNameEntry(g.drawCount);
     SetBlendMode(BlendNone, 255);
 }
@@ -156,6 +157,34 @@ double ClearBonus(int32_t lives, int32_t bombs, float power) {
     // power is single precision, so the sum inside is too.
     const float stock = static_cast<float>((lives * 5 + 5 + bombs) * 10000) + power * 50.0f;
     return DifficultyRate() * stock;
+}
+
+ClearBonusBill ClearBonusParts(int32_t lives, int32_t bombs, float power) {
+    const double rate = DifficultyRate();
+    ClearBonusBill bill{};
+    bill.total = static_cast<int64_t>(std::trunc(ClearBonus(lives, bombs, power)));
+    // The rates are 1.5, 2.25 and 3: these three are whole numbers.
+    bill.parts[0] = {"Clear", 0, std::llround(rate * 50000.0)};
+    bill.parts[1] = {"Lives", lives, std::llround(rate * lives * 50000.0)};
+    bill.parts[2] = {"Bombs", bombs, std::llround(rate * bombs * 10000.0)};
+    bill.parts[3] = {"Power", static_cast<int32_t>(power),
+                     bill.total - bill.parts[0].points - bill.parts[1].points - bill.parts[2].points};
+    return bill;
+}
+
+void FormatPoints(int64_t points, char* out, int size) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(points < 0 ? -points : points));
+    int o = 0;
+    auto put = [&](char c) {
+        if (o < size - 1) out[o++] = c;
+    };
+    if (points < 0) put('-');
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) put(',');
+        put(digits[i]);
+    }
+    if (size > 0) out[o] = '\0';
 }
 
 uint32_t FinalScore(uint32_t score, bool cleared, const CMyShip& ship, uint8_t stage2Start) {

@@ -69,6 +69,27 @@ void ResultMenuInput(scGame& game, int32_t openFrame);
 // run's difficulty.
 double ClearBonus(int32_t lives, int32_t bombs, float power);
 
+// The clear bonus taken apart for the clear screen: the clear itself and
+// what the lives, bombs and power left over are worth at the run's
+// difficulty, in whole points. The power's share is what the others leave of
+// the whole bonus (the bonus sums its stock in single precision), so the
+// parts always add up to the total shown.
+struct ClearBonusPart {
+    const char* label;
+    int32_t count;    // lives, bombs or power left; 0 for the clear itself
+    int64_t points;
+};
+constexpr int kClearBonusParts = 4;
+struct ClearBonusBill {
+    ClearBonusPart parts[kClearBonusParts];
+    int64_t total;    // ClearBonus cut to whole points
+};
+ClearBonusBill ClearBonusParts(int32_t lives, int32_t bombs, float power);
+// "1,234,567": points with their thousands marked.
+void FormatPoints(int64_t points, char* out, int size);
+// The bill under the clear screen's title while it comes in (drawing only).
+void DrawClearBonus(const scGame& game, int t, double e, const FieldFit& fit);
+
 class CMyShip;
 // The score a run ends with, as the game-over or clear screen makes it on its
 // first frame: a cleared run gets the clear bonus (cut to whole points and to

@@ -80,7 +80,7 @@ void scGame::ReplaySaveFrame() {
     if (stageFrame == kPathAEnd) {
         if (mode == ModeSaveAfterClear) {
             Finished = true;
-            NextScene = SceneTitle;
+            NextScene = SceneStaffRoll;
             return;
         }
         mode = ModeRetryMenuAfterSave;

@@ -7,6 +7,7 @@
 #include "core/Input.h"
 #include "core/SideSettings.h"
 #include "effects/Effects.h"
+#include "game/FieldBackdrop.h"
 #include "game/Hud.h"
 #include "platform/Platform.h"
 #include "platform/ReducedLayer.h"
@@ -183,11 +184,14 @@ void scGame::DrawBackdrop() {
     static ImageSlot& back = Image("graphic\\system\\game\\Back1.png");
     int b = (255 - fogLevel) * 160 / 255;
     // Dimmed for comfort: drawing only, the petals below are game state.
-    SetDrawBrightness(b * (100 - Comfort.dimPercent) / 100, b * (100 - Comfort.dimPercent) / 100,
-                      b * (100 - Comfort.dimPercent) / 100);
+    const int lit = b * (100 - Comfort.dimPercent) / 100;
+    SetDrawBrightness(lit, lit, lit);
     int s = (3 * drawCount) % 480;
     DrawImage(20, s - 480, GetImage(back), 0);
     DrawImage(20, s, GetImage(back), 0);
+    DrawBackdropLayers(*this, lit);
+    SetBlendMode(BlendNone, 255);
+    SetDrawBrightness(lit, lit, lit);
 
     // Petals drift over the frozen field of the end-of-run screens.
     if (mode > 0 && (stageFrame % 70 == 0 || stageFrame % 83 == 0 || stageFrame % 40 == 0) &&

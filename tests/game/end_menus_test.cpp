@@ -65,7 +65,7 @@ TEST_F(ReplaySaveScreen, SavingIntoAnOccupiedSlotReplacesIt) {
     EXPECT_EQ(game->menuCursor, 0);
 }
 
-TEST_F(ReplaySaveScreen, SaveAfterAClearIsMarkedClearedAndEndsAtTheTitle) {
+TEST_F(ReplaySaveScreen, SaveAfterAClearIsMarkedClearedAndEndsInTheStaffRoll) {
     EnterMode(ModeSaveAfterClear);
     RunTo(51);
     Frame(BtnShot);
@@ -75,7 +75,7 @@ TEST_F(ReplaySaveScreen, SaveAfterAClearIsMarkedClearedAndEndsAtTheTitle) {
     EXPECT_FALSE(game->Finished);
     Frame();
     EXPECT_TRUE(game->Finished);
-    EXPECT_EQ(NextScene, SceneTitle);
+    EXPECT_EQ(NextScene, SceneStaffRoll);
 }
 
 TEST_F(ReplaySaveScreen, InputWaitsForTheFadeInAndNeedsAPress) {

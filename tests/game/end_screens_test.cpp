@@ -2,6 +2,8 @@
 // high-score entry with its save, and the menu's timings and paths.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Scene.h"
 #include "core/Input.h"
 #include "game/EndScreens.h"
@@ -179,7 +181,7 @@ TEST_F(ClearScreenTest, BonusIsPaidOnceAndNotAgainOnReturn) {
     EXPECT_EQ(HighScoreTable[2][1].score, 0u);
 }
 
-TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTitle) {
+TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTheStaffRoll) {
     EnterMode(ModeClear);
     RunTo(280, BtnShot);
     EXPECT_EQ(game->stageFrame, 280);
@@ -199,7 +201,7 @@ TEST_F(ClearScreenTest, MenuOpensAfter280FramesAndLeadsToSaveOrTitle) {
     EXPECT_FALSE(game->Finished);
     Frame();
     EXPECT_TRUE(game->Finished);
-    EXPECT_EQ(NextScene, SceneTitle);
+    EXPECT_EQ(NextScene, SceneStaffRoll);
 }
 
 TEST(ChoiceFade, FallsToZeroOverThirtyFramesOfEitherPath) {
@@ -211,6 +213,55 @@ TEST(ChoiceFade, FallsToZeroOverThirtyFramesOfEitherPath) {
     EXPECT_EQ(ChoiceFade(kPathB), 1.0);
     EXPECT_DOUBLE_EQ(ChoiceFade(kPathB + 6), 0.8);
     EXPECT_EQ(ChoiceFade(kPathBEnd), 0.0);
+}
+
+TEST(ClearBonusBill, PartsAddUpToTheBonusPaid) {
+    struct Case {
+        int difficulty, lives, bombs;
+        float power;
+        int64_t clear, livesPart, bombsPart, powerPart;
+    };
+    const Case cases[] = {
+        {2, 2, 1, 400.0f, 150000, 300000, 30000, 60000},
+        {0, 3, 2, 0.0f, 75000, 225000, 30000, 0},
+        {1, 0, 0, 123.4f, 112500, 0, 0, 13882},    // 2.25 x 6170 = 13882.5, cut
+        {1, 2, 3, 209.0f, 112500, 225000, 67500, 23512},
+        {0, 0, 0, 0.0f, 75000, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Difficulty = c.difficulty;
+        const ClearBonusBill bill = ClearBonusParts(c.lives, c.bombs, c.power);
+        const int64_t paid = static_cast<int64_t>(std::trunc(ClearBonus(c.lives, c.bombs, c.power)));
+        EXPECT_EQ(bill.total, paid);
+        EXPECT_EQ(bill.parts[0].points, c.clear);
+        EXPECT_EQ(bill.parts[1].points, c.livesPart);
+        EXPECT_EQ(bill.parts[2].points, c.bombsPart);
+        EXPECT_EQ(bill.parts[3].points, c.powerPart);
+        int64_t sum = 0;
+        for (const ClearBonusPart& p : bill.parts) sum += p.points;
+        EXPECT_EQ(sum, bill.total) << "difficulty " << c.difficulty << " lives " << c.lives;
+        EXPECT_EQ(bill.parts[1].count, c.lives);
+        EXPECT_EQ(bill.parts[2].count, c.bombs);
+        EXPECT_EQ(bill.parts[3].count, static_cast<int32_t>(c.power));
+    }
+    Difficulty = 0;
+}
+
+TEST(ClearBonusBill, PointsAreWrittenWithTheirThousands) {
+    struct Case {
+        int64_t points;
+        const char* text;
+    };
+    const Case cases[] = {{0, "0"},         {999, "999"},         {1000, "1,000"},      {75000, "75,000"},
+                          {112500, "112,500"}, {1234567, "1,234,567"}, {-45000, "-45,000"}};
+    for (const Case& c : cases) {
+        char text[32];
+        FormatPoints(c.points, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+    char small[6];
+    FormatPoints(1234567, small, sizeof small);
+    EXPECT_STREQ(small, "1,234") << "cut to the buffer, still ended";
 }
 
 }  // namespace

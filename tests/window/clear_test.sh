@@ -118,8 +118,14 @@ else
     finish
 fi
 
-echo "== watch it from the title"
+echo "== the staff roll, left with Esc"
+# After the save the staff roll rolls over the morning sky; Esc goes back.
+wait_frames 150
+snap staff-roll
+press Escape
 wait_for title 600 || finish
+
+echo "== watch it from the title"
 # The menu takes input once the title's intro (250 frames) is over. Replays is
 # the third item; its screen opens on slot 1.
 wait_frames 260
