@@ -18,7 +18,11 @@ TEST(Vol255, ScaleAndLimits) {
 
 namespace {
 struct SoundFixture : ::testing::Test {
+    // A case that points the assets elsewhere puts them back: a later test in
+    // the same process would load no picture at all.
+    std::string savedRoot;
     void SetUp() override {
+        savedRoot = GetAssetRoot();
         SetBackend(Backend::Headless);
         ASSERT_EQ(0, InitPlatform());
         SeVolume = 40;
@@ -28,6 +32,7 @@ struct SoundFixture : ::testing::Test {
     void TearDown() override {
         SeVolume = 40;
         ShutdownPlatform();
+        SetAssetRoot(savedRoot.c_str());
     }
 };
 }  // namespace

@@ -11,12 +11,19 @@
 #include "core/Save.h"
 #include "game/NameEntry.h"
 #include "game/scGame.h"
+#include "platform/Lifecycle.h"
 #include "platform/Platform.h"
 #include "tools/sim/Sim.h"
 
 void InitHeadlessPlatform() {
     static bool done = false;
-    if (done) return;
+    if (done) {
+        // A platform test's fixture shuts the platform down after its test; a
+        // game test after it in the same process would draw nothing (a
+        // picture read back fails), so it is brought up again.
+        if (!PlatformRunning()) SimStartPlatform();
+        return;
+    }
     done = true;
     SimInitPlatform();
     // Tests must never touch a global.sav in the working directory, nor one

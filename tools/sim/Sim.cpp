@@ -99,6 +99,10 @@ void SimInitPlatform() {
     static bool done = false;
     if (done) return;
     done = true;
+    SimStartPlatform();
+}
+
+void SimStartPlatform() {
     SetBackend(Backend::Headless);
     SetWaitVSync(false);
     SetWindowedMode(true);

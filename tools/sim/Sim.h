@@ -95,6 +95,9 @@ int SimMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // Headless backend, InitPlatform, sounds, music and pictures, once per process.
 void SimInitPlatform();
+// The same without its once-only guard: brings a platform that was shut down
+// back up, pictures, sounds and music loaded again.
+void SimStartPlatform();
 
 // Holds the given logical buttons on the default keyboard keys (what
 // UpdateInput will read next), pads released.
