@@ -15,6 +15,19 @@
 #include "platform/Platform.h"
 #include "tools/sim/Sim.h"
 
+namespace {
+// The platform the game tests start stays up between tests; it is shut down
+// when the test process ends, so its fonts are closed before the leak check.
+class PlatformEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (PlatformRunning()) ShutdownPlatform();
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kPlatformEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PlatformEnvironment);
+}  // namespace
+
 void InitHeadlessPlatform() {
     static bool done = false;
     if (done) {
