@@ -28,14 +28,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$BUILD/traces"
 echo "== test suite under ASan + UBSan"
-# One process for the suite but the hostile-file cases: the leak check covers it.
+# One process for the suite but the hostile-file cases.
 VELMORA_TRACE_OUT="$PWD/$BUILD/traces" "$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='-HostileFiles.*'
 # The hostile-file cases fork copies of the test process that run the game's
 # and the runner's mains; they run in a process of their own, as CTest runs
-# every case, so that no earlier case's state reaches those copies. Its exit
-# leak check is off: six fonts its parent process leaves open are still to be
-# traced (the rest of the suite keeps the check).
-ASAN_OPTIONS=${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0} "$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='HostileFiles.*'
+# every case, so that no earlier case's state reaches those copies.
+"$BUILD/velmora_tests" --gtest_brief=1 --gtest_filter='HostileFiles.*'
 
 echo "== fuzzing LoadSave ($FUZZ_SAVE_RUNS runs) and the input-script reader ($FUZZ_SCRIPT_RUNS runs)"
 corpus=$BUILD/fuzz-corpus
