@@ -1,4 +1,5 @@
 #include "game/BossStaging.h"
+#include "game/EndScreens.h"
 #include "game/Practice.h"
 
 #include <algorithm>
@@ -136,15 +137,9 @@ void FormatAttackResult(int64_t bonus, bool failed, char out[32]) {
         std::snprintf(out, 32, "Bonus failed");
         return;
     }
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(bonus < 0 ? -bonus : bonus));
-    // Thousands apart with commas, as score is read aloud.
-    std::string grouped = bonus < 0 ? "-" : "";
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    std::snprintf(out, 32, "Bonus %s", grouped.c_str());
+    char grouped[24];
+    FormatPoints(bonus, grouped, sizeof grouped);
+    std::snprintf(out, 32, "Bonus %s", grouped);
 }
 
 void DrawBossStaging(const scGame& g) {

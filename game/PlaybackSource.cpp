@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Scene.h"
+#include "game/EndScreens.h"
 #include "game/Practice.h"
 #include "game/scGame.h"
 
@@ -34,13 +35,8 @@ std::string DescribeReplayFile(const ReplayFile& file) {
     const ReplaySlot& r = file.record;
     static const char* const kDifficulty[4] = {"?", "N", "H", "EX"};
     const int d = r.difficultyCode >= 1 && r.difficultyCode <= 3 ? r.difficultyCode : 0;
-    // The score with its thousands grouped, as the HUD shows scores.
-    const std::string digits = std::to_string(r.score);
-    std::string score;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) score += ',';
-        score += digits[i];
-    }
+    char score[24];
+    FormatPoints(r.score, score, sizeof score);
     const size_t frames = std::min(r.inputs.size(), r.seeds.size());
     const size_t seconds = frames / 60;
     char length[32];
@@ -53,5 +49,5 @@ std::string DescribeReplayFile(const ReplayFile& file) {
     } else {
         what = r.cleared ? "clear" : file.start == StartStage2 ? "from stage 2" : "stage 1";
     }
-    return std::string(kDifficulty[d]) + "  " + score + "  " + length + "  " + what;
+    return std::string(kDifficulty[d]) + "  " + std::string(score) + "  " + length + "  " + what;
 }
